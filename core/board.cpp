@@ -1,0 +1,138 @@
+// The board and its operations: reset, clear, border walls and numbering by the editor.
+#include "board.h"
+
+namespace lum {
+
+const std::uint8_t opposite[9] = {0, dirLeft, dirDown, 0, dirRight, 0, 0, 0, dirUp};
+
+TCell cells[maxCells + 1];
+std::uint8_t hsize = 6;
+std::uint8_t vsize = 6;
+std::uint8_t startCell = 0;
+std::uint8_t endCell = 0;
+std::uint8_t maxNumber = 0;
+
+static void unlink(TCell& c)
+{
+    c.inDir = 0;
+    c.outDir = 0;
+    c.next = 0;
+    c.prev = 0;
+}
+
+void clearPath()
+{
+    for (int i = 1; i <= boardCells(); ++i)
+        unlink(cells[i]);
+}
+
+void setBorderWalls()
+{
+    for (int i = 1; i <= boardCells(); ++i) {
+        const int x = (i - 1) % hsize;
+        const int y = (i - 1) / hsize;
+        std::uint8_t& w = cells[i].walls;
+        if (x == 0) w |= dirLeft;
+        if (y == 0) w |= dirUp;
+        if (x == hsize - 1) w |= dirRight;
+        if (y == vsize - 1) w |= dirDown;
+    }
+}
+
+void resetBoard()
+{
+    for (TCell& c : cells)
+        c = TCell{};
+    setBorderWalls();
+}
+
+void clearPuzzle()
+{
+    // next and prev survive on purpose: "clear" empties the puzzle, not the links.
+    for (int i = 1; i <= boardCells(); ++i) {
+        TCell& c = cells[i];
+        c.number = 0;
+        c.walls = 0;
+        c.inDir = 0;
+        c.outDir = 0;
+    }
+    setBorderWalls();
+}
+
+static bool numberOnBoard(int n)
+{
+    for (int i = 1; i <= boardCells(); ++i)
+        if (cells[i].number == n)
+            return true;
+    return false;
+}
+
+void placeNumber(std::uint8_t cell, bool remove)
+{
+    if (remove) {
+        cells[cell].number = 0;
+        return;
+    }
+    if (cells[cell].number != 0)
+        return;
+    int n = 1;
+    while (numberOnBoard(n))
+        ++n;
+    cells[cell].number = static_cast<std::uint8_t>(n);
+}
+
+bool pathLinksSound(std::uint8_t columns, std::uint8_t rows)
+{
+    const int count = columns * rows;
+    if (count < 1 || count > maxCells)
+        return false;
+    int start = 0;
+    for (int i = 1; i <= count; ++i)
+        if (cells[i].number == 1)
+            start = i;
+
+    bool onPath[maxCells + 1] = {};
+    int c = start;
+    if (c != 0) {
+        if (cells[c].inDir != 0 || cells[c].prev != 0)
+            return false;
+        onPath[c] = true;
+        while (cells[c].next != 0) {
+            const TCell& a = cells[c];
+            const int x = (c - 1) % columns;
+            const int y = (c - 1) / columns;
+            int b;
+            switch (a.outDir) {
+            case dirRight: b = x < columns - 1 ? c + 1 : 0; break;
+            case dirUp: b = y > 0 ? c - columns : 0; break;
+            case dirLeft: b = x > 0 ? c - 1 : 0; break;
+            case dirDown: b = y < rows - 1 ? c + columns : 0; break;
+            default: b = 0;
+            }
+            if (b == 0 || a.next != b || onPath[b] || cells[b].inDir != a.outDir || cells[b].prev != c)
+                return false;
+            onPath[b] = true;
+            c = b;
+        }
+        if (cells[c].outDir != 0)
+            return false;
+    }
+    for (int i = 1; i <= count; ++i) {
+        const TCell& t = cells[i];
+        if (!onPath[i] && (t.inDir | t.outDir | t.next | t.prev) != 0)
+            return false;
+    }
+    return true;
+}
+
+void resetBoardState()
+{
+    hsize = 6;
+    vsize = 6;
+    startCell = 0;
+    endCell = 0;
+    maxNumber = 0;
+    resetBoard();
+}
+
+}  // namespace lum

@@ -1,0 +1,68 @@
+// The board: the one puzzle the program holds, its cells, numbers, walls and recorded path.
+#pragma once
+
+#include <cstdint>
+
+namespace lum {
+
+// One cell. The six fields keep this order: the puzzle file packs them into one word the same way.
+struct TCell {
+    std::uint8_t number;  // clue number, 0 for none
+    std::uint8_t walls;   // set of direction codes; a set bit is a wall on that edge
+    std::uint8_t inDir;   // direction of the step that enters this cell, 0 if none
+    std::uint8_t outDir;  // direction of the step that leaves this cell, 0 if none
+    std::uint8_t next;    // following cell on the path, 0 if none
+    std::uint8_t prev;    // preceding cell on the path, 0 if none
+};
+
+constexpr int maxCells = 100;
+constexpr int minSize = 3;
+constexpr int maxSize = 10;
+
+// Direction codes; the same values name a path step and the wall bit on that edge.
+constexpr std::uint8_t dirRight = 1;
+constexpr std::uint8_t dirUp = 2;
+constexpr std::uint8_t dirLeft = 4;
+constexpr std::uint8_t dirDown = 8;
+
+// The direction back, indexed by direction code; 0 for anything that is not a direction.
+extern const std::uint8_t opposite[9];
+
+// cells[1..100], row by row; cells[0] stands for "no cell" and stays empty.
+extern TCell cells[maxCells + 1];
+extern std::uint8_t hsize;  // columns, 3..10
+extern std::uint8_t vsize;  // rows, 3..10
+
+// Found by the numbering check and read by the search, the modes and the path drawing.
+extern std::uint8_t startCell;  // the cell holding 1
+extern std::uint8_t endCell;    // the cell holding the highest number
+extern std::uint8_t maxNumber;  // the highest number
+
+inline int boardCells() { return hsize * vsize; }
+
+// The cell across the edge `dir` of `cell`; no wall or edge test: the border walls keep steps on the board.
+inline std::uint8_t neighbour(std::uint8_t cell, std::uint8_t dir)
+{
+    switch (dir) {
+    case dirRight: return static_cast<std::uint8_t>(cell + 1);
+    case dirUp: return static_cast<std::uint8_t>(cell - hsize);
+    case dirLeft: return static_cast<std::uint8_t>(cell - 1);
+    case dirDown: return static_cast<std::uint8_t>(cell + hsize);
+    default: return 0;
+    }
+}
+
+void clearPath();
+void setBorderWalls();
+void resetBoard();
+void clearPuzzle();
+void placeNumber(std::uint8_t cell, bool remove);
+
+// Whether the path links of cells 1..columns*rows form one simple path from the cell that the
+// numbering check would take as the start, with every cell off it unlinked.
+bool pathLinksSound(std::uint8_t columns, std::uint8_t rows);
+
+// Back to the program's start: an empty 6 x 6 board and no numbering found.
+void resetBoardState();
+
+}  // namespace lum

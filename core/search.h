@@ -1,0 +1,40 @@
+// The resumable depth-first search for a path through every cell.
+#pragma once
+
+#include <cstdint>
+
+namespace lum {
+
+// Values of the status byte that the caller passes to searchStep.
+constexpr std::uint8_t searchBegin = 0;
+constexpr std::uint8_t searchPaused = 1;
+constexpr std::uint8_t searchSolved = 2;
+constexpr std::uint8_t searchNoSolution = 3;
+
+// One call counts down from this before each try, so it makes at most sliceBudget - 1 tries.
+constexpr std::uint32_t sliceBudget = 1000000;
+
+// Where a paused search stands; written only when a call returns searchPaused.
+extern std::uint8_t savedDir;
+extern std::uint8_t savedCell;
+extern std::uint8_t savedNumber;
+extern std::uint8_t savedLeft;
+
+// Tries made since the search began, over all its calls; for reporting only.
+extern std::uint64_t searchTries;
+
+// Begins (status 0) or continues (status 1) the search; returns 1 when the slice's budget ran out,
+// 2 when the cells hold a solution, 3 when there is none. Other values are left alone.
+void searchStep(std::uint8_t& status);
+
+// The look-ahead: true when a free neighbour of `cell` other than the start and end cells
+// is left with fewer than two free exits.
+bool deadEnd(std::uint8_t cell);
+
+// How many of the cell's open edges lead to a cell whose inDir is 0.
+std::uint8_t freeExits(std::uint8_t cell);
+
+// Forgets any paused search.
+void resetSearchState();
+
+}  // namespace lum

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds lum and solves the bundled example puzzle.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh build
+build/cli/lum-cli solve examples/L_example

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test, then the core and io tests
+# again under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh build
+ctest --test-dir build --output-on-failure -j2
+scripts/build.sh build-sanitize -DLUM_SANITIZE=ON -DLUM_GUI=OFF -DLUM_BENCH=OFF
+ctest --test-dir build-sanitize --output-on-failure -j2

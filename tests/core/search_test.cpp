@@ -1,0 +1,255 @@
+// The slice search: its worked examples, its status handling, and the resume property checked
+// against a plain recursive search written straight from the rules.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "board.h"
+#include "checks.h"
+#include "puzzle_setup.h"
+#include "search.h"
+
+using namespace lum;
+using lum::test::addWall;
+using lum::test::noPathFields;
+using lum::test::numberedBoard;
+using lum::test::recordedPath;
+
+namespace {
+
+struct Outcome {
+    std::uint8_t status;
+    std::uint64_t tries;
+    int calls;
+    std::vector<int> path;
+};
+
+Outcome runSearch()
+{
+    Outcome o{searchBegin, 0, 0, {}};
+    do {
+        searchStep(o.status);
+        ++o.calls;
+    } while (o.status == searchPaused);
+    o.tries = searchTries;
+    o.path = recordedPath();
+    return o;
+}
+
+// The same search as one recursion, with no budget: the order of tries, acceptance, the handling
+// of the highest number and the look-ahead follow the rules directly.
+struct ReferenceSearch {
+    std::uint64_t tries = 0;
+    int expected = 2;
+    int left = 0;
+
+    bool solve()
+    {
+        left = boardCells() - 1;
+        return extend(startCell);
+    }
+
+    bool extend(std::uint8_t cur)
+    {
+        std::vector<std::uint8_t> order;
+        if (cur == startCell) {
+            order = {dirRight, dirUp, dirLeft, dirDown};
+        } else {
+            const std::uint8_t in = cells[cur].inDir;
+            const std::uint8_t left90 = in == dirDown ? dirRight : static_cast<std::uint8_t>(in << 1);
+            order = {in, left90, opposite[left90]};
+        }
+        for (std::uint8_t dir : order) {
+            ++tries;
+            if (cells[cur].walls & dir)
+                continue;
+            const std::uint8_t n = neighbour(cur, dir);
+            TCell& t = cells[n];
+            if (t.inDir != 0 || t.number == 1 || t.number > expected)
+                continue;
+            cells[cur].outDir = dir;
+            cells[cur].next = n;
+            t.inDir = dir;
+            t.prev = cur;
+            if (t.number == expected)
+                ++expected;
+            --left;
+            if (t.number == maxNumber && left == 0)
+                return true;
+            const bool undo = t.number == maxNumber || left == 0 || deadEnd(cur);
+            if (!undo && extend(n))
+                return true;
+            if (t.number != 0)
+                expected = t.number;
+            t = TCell{t.number, t.walls, 0, 0, 0, 0};
+            ++left;
+            cells[cur].outDir = 0;
+            cells[cur].next = 0;
+        }
+        return false;
+    }
+};
+
+struct WorkedExample {
+    const char* what;
+    std::vector<std::pair<int, int>> numbers;
+    std::uint8_t status;
+    std::uint64_t tries;
+    std::vector<int> path;
+};
+
+}  // namespace
+
+TEST(Search, WorkedExamplesOn3x3Boards)
+{
+    const WorkedExample examples[] = {
+        {"1, 2, 3 in cells 1, 3, 9", {{1, 1}, {3, 2}, {9, 3}}, searchSolved, 14, {1, 2, 3, 6, 5, 4, 7, 8, 9}},
+        {"1 in 5, 2 in 1; the look-ahead undoes two steps", {{5, 1}, {1, 2}}, searchSolved, 20, {5, 2, 3, 6, 9, 8, 7, 4, 1}},
+        {"1 in 1, 2 in 7", {{1, 1}, {7, 2}}, searchSolved, 16, {1, 2, 3, 6, 9, 8, 5, 4, 7}},
+        {"1 in 2, 2 in 8: no solution", {{2, 1}, {8, 2}}, searchNoSolution, 31, {2}},
+    };
+    for (const WorkedExample& e : examples) {
+        numberedBoard(3, 3, {});
+        for (auto [cell, number] : e.numbers)
+            cells[cell].number = static_cast<std::uint8_t>(number);
+        ASSERT_TRUE(checkNumbering()) << e.what;
+        const Outcome o = runSearch();
+        EXPECT_EQ(o.status, e.status) << e.what;
+        EXPECT_EQ(o.tries, e.tries) << e.what;
+        EXPECT_EQ(o.calls, 1) << e.what;
+        EXPECT_EQ(o.path, e.path) << e.what;
+        if (e.status == searchNoSolution) {
+            EXPECT_TRUE(noPathFields()) << e.what;
+        }
+    }
+}
+
+TEST(Search, FinishedStatusesChangeNothing)
+{
+    numberedBoard(3, 3, {{1, 1}, {3, 2}, {9, 3}});
+    ASSERT_TRUE(checkNumbering());
+    savedDir = 4;
+    savedCell = 5;
+    for (std::uint8_t s : {searchSolved, searchNoSolution, std::uint8_t{7}}) {
+        std::uint8_t status = s;
+        searchStep(status);
+        EXPECT_EQ(status, s);
+        EXPECT_TRUE(noPathFields());
+        EXPECT_EQ(savedDir, 4);
+        EXPECT_EQ(savedCell, 5);
+        EXPECT_EQ(searchTries, 0u);
+    }
+}
+
+TEST(Search, TheHighestNumberIsOnlyEnteredLast)
+{
+    // 1 in cell 1, 2 in cell 3: the second step reaches the 2 with six cells left and is undone.
+    numberedBoard(3, 3, {{1, 1}, {3, 2}});
+    ASSERT_TRUE(checkNumbering());
+    const Outcome o = runSearch();
+    EXPECT_EQ(o.status, searchSolved);
+    EXPECT_EQ(o.path, (std::vector<int>{1, 2, 5, 4, 7, 8, 9, 6, 3}));
+}
+
+TEST(Search, AHigherNumberWaitsUntilTheSmallerOnesAreMet)
+{
+    // The 3 in cell 3 lies straight ahead of the start but may only be entered after the 2 in cell 9.
+    numberedBoard(3, 3, {{1, 1}, {3, 3}, {9, 2}});
+    ASSERT_TRUE(checkNumbering());
+    const Outcome o = runSearch();
+    ASSERT_EQ(o.status, searchSolved);
+    EXPECT_EQ(o.path, (std::vector<int>{1, 2, 5, 4, 7, 8, 9, 6, 3}));  // refused 2 -> 3 first
+}
+
+TEST(Search, FreeExitsAndDeadEndFollowTheRules)
+{
+    numberedBoard(3, 3, {{1, 1}, {9, 2}});
+    ASSERT_TRUE(checkNumbering());
+    EXPECT_EQ(freeExits(5), 4);
+    EXPECT_EQ(freeExits(1), 2);
+    // After the step 1 -> 2 the start still counts as free for its neighbours; cell 2 does not.
+    cells[1].outDir = dirRight;
+    cells[1].next = 2;
+    cells[2].inDir = dirRight;
+    cells[2].prev = 1;
+    EXPECT_EQ(freeExits(4), 3);
+    EXPECT_EQ(freeExits(5), 3);
+    EXPECT_EQ(freeExits(3), 1);
+    EXPECT_FALSE(deadEnd(1));  // cell 4 keeps three free exits
+    EXPECT_TRUE(deadEnd(2));   // cell 3 keeps only cell 6
+    // Neither the start nor the end cell is judged itself.
+    numberedBoard(3, 3, {{3, 1}, {1, 2}});
+    ASSERT_TRUE(checkNumbering());
+    cells[2].inDir = dirLeft;
+    cells[4].inDir = dirDown;
+    EXPECT_EQ(freeExits(1), 0);
+    EXPECT_FALSE(deadEnd(2));
+}
+
+// A long search runs over several slices: the first call pauses with its place saved and the
+// partial path in the cells; the whole search makes the same tries and finds the same path as the
+// recursive reference. One puzzle is solved in the fourth slice, one runs out in the ninth.
+class SlicedSearch : public testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Search, SlicedSearch, testing::Values(3, 2));
+
+TEST_P(SlicedSearch, MatchesOneUnbrokenSearch)
+{
+    numberedBoard(7, 7, {{1, 1}, {GetParam(), 2}});
+    ASSERT_TRUE(checkNumbering());
+
+    std::uint8_t status = searchBegin;
+    searchStep(status);
+    ASSERT_EQ(status, searchPaused);
+    EXPECT_EQ(searchTries, sliceBudget - 1);
+    const std::vector<int> partial = recordedPath();
+    EXPECT_EQ(partial.back(), savedCell);
+    EXPECT_EQ(savedLeft, boardCells() - static_cast<int>(partial.size()));
+    int calls = 1;
+    while (status == searchPaused) {
+        searchStep(status);
+        ++calls;
+    }
+    const std::uint64_t tries = searchTries;
+    const std::vector<int> path = recordedPath();
+    EXPECT_EQ(calls, static_cast<int>((tries + sliceBudget - 2) / (sliceBudget - 1)));
+
+    numberedBoard(7, 7, {{1, 1}, {GetParam(), 2}});
+    ASSERT_TRUE(checkNumbering());
+    ReferenceSearch ref;
+    const bool solved = ref.solve();
+    EXPECT_EQ(status, solved ? searchSolved : searchNoSolution);
+    EXPECT_EQ(tries, ref.tries);
+    EXPECT_EQ(path, solved ? recordedPath() : std::vector<int>{1});
+    EXPECT_GT(calls, 3);
+}
+
+TEST(Search, RandomSmallPuzzlesMatchTheReference)
+{
+    const unsigned seed = std::random_device{}();
+    std::mt19937 rng(seed);
+    for (int round = 0; round < 300; ++round) {
+        const int w = 3 + static_cast<int>(rng() % 3), h = 3 + static_cast<int>(rng() % 3);
+        numberedBoard(w, h, {});
+        const int n = w * h;
+        const int count = 2 + static_cast<int>(rng() % 4);
+        for (int k = 1; k <= count; ++k)
+            cells[1 + rng() % n].number = static_cast<std::uint8_t>(k);  // may overwrite: repeats and gaps too
+        for (int k = static_cast<int>(rng() % 4); k > 0; --k) {
+            const int c = 1 + static_cast<int>(rng() % n);
+            const std::uint8_t d = rng() % 2 ? dirRight : dirDown;
+            if (!(cells[c].walls & d))
+                addWall(c, d);
+        }
+        if (!checkNumbering())
+            continue;
+        std::vector<TCell> board(cells, cells + maxCells + 1);
+        const Outcome o = runSearch();
+        std::copy(board.begin(), board.end(), cells);
+        ReferenceSearch ref;
+        const bool solved = ref.solve();
+        ASSERT_EQ(o.status, solved ? searchSolved : searchNoSolution) << "seed " << seed << " round " << round;
+        ASSERT_EQ(o.tries, ref.tries) << "seed " << seed << " round " << round;
+        ASSERT_EQ(o.path, solved ? recordedPath() : std::vector<int>{startCell}) << "seed " << seed;
+    }
+}

@@ -1,0 +1,26 @@
+// Small helpers that set up a board in tests: size, numbers, walls, and the path read back.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace lum::test {
+
+// An empty board of the given size with its border walls; every global back to its start value.
+void emptyBoard(int columns, int rows);
+
+// An empty board with numbers placed: {cell, number} pairs.
+void numberedBoard(int columns, int rows, std::initializer_list<std::pair<int, int>> numbers);
+
+// Puts a wall between a cell and its neighbour in direction dir, on both sides.
+void addWall(int cell, std::uint8_t dir);
+
+// The recorded path from startCell along the next links, bounded by the board's size.
+std::vector<int> recordedPath();
+
+// Whether every board cell's four path fields are 0.
+bool noPathFields();
+
+}  // namespace lum::test
