@@ -1,0 +1,43 @@
+// Parsing lum-cli's arguments with CLI11.
+#include "cli_app.h"
+
+#include <CLI/CLI.hpp>
+
+#include "commands.h"
+
+namespace lum::cli {
+
+int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err, bool showProgress)
+{
+    CLI::App app{"Solves, checks and shows LUM puzzle files.", "lum-cli"};
+    app.require_subcommand(1);
+
+    SolveOptions solve;
+    solve.showProgress = showProgress;
+    CLI::App* solveCmd = app.add_subcommand("solve", "Search each puzzle for a solution path");
+    solveCmd->add_option("files", solve.files, "Puzzle files")->required();
+    solveCmd->add_flag("--json", solve.json, "One JSON object per file, one per line");
+    solveCmd->add_flag("--precheck", solve.precheck, "Run the parity precheck before searching");
+    solveCmd->add_option("--save", solve.saveTo, "Write the solved puzzle, path included, to this file");
+
+    std::vector<std::string> checkFiles;
+    CLI::App* checkCmd = app.add_subcommand("check", "Run the numbering check and the parity precheck");
+    checkCmd->add_option("files", checkFiles, "Puzzle files")->required();
+
+    std::vector<std::string> showFiles;
+    CLI::App* showCmd = app.add_subcommand("show", "Print the board with its walls, numbers and recorded path");
+    showCmd->add_option("files", showFiles, "Puzzle files")->required();
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e, out, err) == 0 ? exitOk : exitBadInput;
+    }
+    if (solveCmd->parsed())
+        return solveCommand(solve, out, err);
+    if (checkCmd->parsed())
+        return checkCommand(checkFiles, out, err);
+    return showCommand(showFiles, out, err);
+}
+
+}  // namespace lum::cli

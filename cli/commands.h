@@ -1,0 +1,45 @@
+// The commands of lum-cli, each callable with its own output streams, and what they share.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "board_file.h"
+
+namespace lum::cli {
+
+// Exit statuses: every file solved or passed; one had no solution or failed a check; bad input
+// or usage; a search stopped with Ctrl-C (128 + SIGINT, as shells report it).
+constexpr int exitOk = 0;
+constexpr int exitFailed = 1;
+constexpr int exitBadInput = 2;
+constexpr int exitStopped = 130;
+
+struct SolveOptions {
+    std::vector<std::string> files;
+    bool json = false;      // one JSON object per file instead of text
+    bool precheck = false;  // run the parity precheck before the search
+    std::string saveTo;     // where to write the solved puzzle; empty for nowhere
+    bool showProgress = false;
+    std::chrono::milliseconds progressEvery{250};
+};
+
+int solveCommand(const SolveOptions& options, std::ostream& out, std::ostream& err);
+int checkCommand(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
+int showCommand(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
+
+// Loads a file into the board; when that fails, writes the one error line naming the file.
+LoadOutcome loadOrReport(const std::string& file, std::ostream& err);
+
+// Loads each file in turn and runs `onPuzzle` with the ones that load. Returns the worst exit
+// status: exitBadInput for a file that did not load, else the worst that `onPuzzle` returned.
+int forEachPuzzle(const std::vector<std::string>& files, std::ostream& err,
+                  const std::function<int(const std::string& file)>& onPuzzle);
+
+// The recorded path from startCell along the next links, bounded by the board's size.
+std::vector<int> recordedPathCells();
+
+}  // namespace lum::cli

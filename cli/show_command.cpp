@@ -1,0 +1,24 @@
+// lum-cli show: each puzzle as a text grid with a line about its numbers and recorded path.
+#include "board.h"
+#include "board_text.h"
+#include "checks.h"
+#include "commands.h"
+
+namespace lum::cli {
+
+int showCommand(const std::vector<std::string>& files, std::ostream& out, std::ostream& err)
+{
+    return forEachPuzzle(files, err, [&](const std::string& file) {
+        checkNumbering();  // finds the start cell, where a recorded path begins
+        const std::size_t pathCells = recordedPathCells().size();
+        out << file << ": " << int{hsize} << " x " << int{vsize} << ", highest number " << int{maxNumber} << ", ";
+        if (pathCells > 1)
+            out << "recorded path of " << pathCells << " cells (second line of a cell: its place on the path)\n";
+        else
+            out << "no recorded path\n";
+        out << boardText();
+        return exitOk;
+    });
+}
+
+}  // namespace lum::cli

@@ -1,0 +1,201 @@
+// lum-cli solve: loads each puzzle, checks it and runs the slice search to its end.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <sstream>
+
+#include "board.h"
+#include "checks.h"
+#include "commands.h"
+#include "json_text.h"
+#include "search.h"
+#include "stop_signal.h"
+
+namespace lum::cli {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// What solving one file gave; status is one of the words of the JSON output.
+struct SolveReport {
+    std::string file;
+    std::string status;
+    std::uint64_t tries = 0;
+    int slices = 0;
+    std::vector<int> path;
+    std::int64_t microseconds = 0;
+    std::string message;
+};
+
+std::string jsonLine(const SolveReport& r)
+{
+    std::ostringstream s;
+    s << "{\"file\":" << jsonString(r.file) << ",\"status\":" << jsonString(r.status) << ",\"tries\":" << r.tries
+      << ",\"slices\":" << r.slices << ",\"path\":[";
+    for (std::size_t k = 0; k < r.path.size(); ++k)
+        s << (k ? "," : "") << r.path[k];
+    s << "],\"microseconds\":" << r.microseconds << ",\"message\":" << jsonString(r.message) << "}";
+    return s.str();
+}
+
+std::string durationText(std::int64_t us)
+{
+    char text[32];
+    if (us < 1000)
+        std::snprintf(text, sizeof text, "%lld us", static_cast<long long>(us));
+    else if (us < 1000000)
+        std::snprintf(text, sizeof text, "%.2f ms", us / 1e3);
+    else
+        std::snprintf(text, sizeof text, "%.2f s", us / 1e6);
+    return text;
+}
+
+std::string plainLines(const SolveReport& r)
+{
+    std::ostringstream s;
+    s << r.file << ": ";
+    if (r.status == "numbering" || r.status == "precheck") {
+        s << r.message << '\n';
+        return s.str();
+    }
+    s << r.status << ", " << r.tries << " tries in " << r.slices << (r.slices == 1 ? " slice, " : " slices, ")
+      << durationText(r.microseconds) << '\n';
+    if (!r.path.empty()) {
+        s << "path:";
+        for (int c : r.path)
+            s << ' ' << c;
+        s << '\n';
+    }
+    return s.str();
+}
+
+// The progress line on a terminal, rewritten in place and wiped when the search ends.
+class ProgressLine {
+public:
+    ProgressLine(const SolveOptions& options, std::ostream& err, const std::string& file, Clock::time_point start)
+        : on_(options.showProgress), every_(options.progressEvery), err_(err), file_(file), start_(start),
+          last_(start - options.progressEvery)
+    {
+    }
+    ~ProgressLine()
+    {
+        if (shown_)
+            err_ << "\r\033[K" << std::flush;
+    }
+    ProgressLine(const ProgressLine&) = delete;
+    ProgressLine& operator=(const ProgressLine&) = delete;
+
+    void update(int slices, std::uint64_t tries)
+    {
+        const Clock::time_point now = Clock::now();
+        if (!on_ || now - last_ < every_)
+            return;
+        last_ = now;
+        shown_ = true;
+        const double seconds = std::chrono::duration<double>(now - start_).count();
+        char rate[32];
+        std::snprintf(rate, sizeof rate, "%.1f M tries/s", seconds > 0 ? tries / seconds / 1e6 : 0.0);
+        err_ << "\r\033[K" << file_ << ": slice " << slices << ", " << tries << " tries, " << rate << std::flush;
+    }
+
+private:
+    bool on_;
+    Clock::duration every_;
+    std::ostream& err_;
+    const std::string& file_;
+    Clock::time_point start_;
+    Clock::time_point last_;
+    bool shown_ = false;
+};
+
+// Runs the search from the beginning until it ends or Ctrl-C stops it between two slices.
+void runSearch(const SolveOptions& options, std::ostream& err, SolveReport& r)
+{
+    clearPath();
+    const Clock::time_point start = Clock::now();
+    std::uint8_t status = searchBegin;
+    {
+        ProgressLine progress(options, err, r.file, start);
+        do {
+            searchStep(status);
+            ++r.slices;
+            progress.update(r.slices, searchTries);
+        } while (status == searchPaused && !stopRequested);
+    }
+    r.microseconds = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
+    r.tries = searchTries;
+    if (status == searchSolved) {
+        r.status = "solved";
+        r.message = "Game solved.";
+        r.path = recordedPathCells();
+    } else if (status == searchNoSolution) {
+        r.status = "no solution";
+        r.message = "No solution.";
+    } else {
+        r.status = "stopped";
+        r.message = "Search terminated.";
+    }
+}
+
+SolveReport solveFile(const SolveOptions& options, const std::string& file, std::ostream& err)
+{
+    SolveReport r;
+    r.file = file;
+    const LoadOutcome load = loadOrReport(file, err);
+    if (!load.ok()) {
+        r.status = "error";
+        r.message = load.text();
+    } else if (!checkNumbering()) {
+        r.status = "numbering";
+        r.message = "number(s) missing";
+    } else if (options.precheck && !parityPrecheck()) {
+        r.status = "precheck";
+        r.message = "Check: No solution possible.";
+    } else {
+        runSearch(options, err, r);
+    }
+    return r;
+}
+
+int exitStatusOf(const SolveReport& r)
+{
+    if (r.status == "solved")
+        return exitOk;
+    if (r.status == "error")
+        return exitBadInput;
+    if (r.status == "stopped")
+        return exitStopped;
+    return exitFailed;
+}
+
+}  // namespace
+
+int solveCommand(const SolveOptions& options, std::ostream& out, std::ostream& err)
+{
+    if (!options.saveTo.empty() && options.files.size() != 1) {
+        err << "lum-cli: --save takes the solution of exactly one puzzle file\n";
+        return exitBadInput;
+    }
+    int worst = exitOk;
+    for (const std::string& file : options.files) {
+        const SolveReport r = solveFile(options, file, err);
+        if (r.status != "error" || options.json)
+            out << (options.json ? jsonLine(r) + '\n' : plainLines(r)) << std::flush;
+        const int status = exitStatusOf(r);
+        if (status == exitStopped)
+            return exitStopped;  // the files after it are left alone
+        worst = std::max(worst, status);
+        if (!options.saveTo.empty()) {
+            if (status != exitOk) {
+                err << "lum-cli: " << options.saveTo << ": nothing saved, " << file << " was not solved\n";
+            } else if (const std::string problem = saveBoardFile(options.saveTo); !problem.empty()) {
+                err << "lum-cli: " << options.saveTo << ": not saved: " << problem << '\n';
+                worst = exitBadInput;
+            }
+        }
+    }
+    return worst;
+}
+
+}  // namespace lum::cli

@@ -1,0 +1,24 @@
+// The SIGINT handler of lum-cli.
+#include "stop_signal.h"
+
+#include <signal.h>
+
+namespace lum::cli {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+static void requestStop(int)
+{
+    stopRequested = 1;
+}
+
+void installStopHandler()
+{
+    struct sigaction action = {};
+    action.sa_handler = requestStop;
+    action.sa_flags = SA_RESETHAND;  // the first Ctrl-C asks, the second one ends the program
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+}  // namespace lum::cli
