@@ -1,0 +1,31 @@
+// An off-screen 32-bit bitmap with its canvas.
+#include "bitmap.h"
+
+#include <QPainter>
+
+namespace lum {
+
+Bitmap::Bitmap(int width, int height) : image_(width, height, QImage::Format_RGB32)
+{
+    image_.fill(Qt::white);
+}
+
+void Bitmap::setSize(int width, int height)
+{
+    if (QSize(width, height) == image_.size())
+        return;
+    QImage resized(width, height, QImage::Format_RGB32);
+    resized.fill(Qt::white);
+    QPainter painter(&resized);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, image_);
+    painter.end();
+    image_ = resized;  // the canvas keeps drawing on image_
+}
+
+void Bitmap::setTransparentColour(const QColor& colour)
+{
+    transparentColour_ = colour.rgb();
+}
+
+}  // namespace lum

@@ -1,0 +1,66 @@
+// A canvas over one 32-bit image: pen, brush and font, and pixel-exact drawing with antialiasing off.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+
+namespace lum {
+
+class Bitmap;
+
+// Every QRect names the pixels it covers, as in Qt: QRect(l, t, w, h) covers columns l to l + w - 1,
+// so a rectangle given with its right and bottom edge excluded, (l, t)-(r, b), is QRect(l, t, r - l, b - t).
+class Canvas {
+public:
+    explicit Canvas(QImage& target);
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    void setPen(const QColor& colour, int width = 1);
+    void setBrush(const QColor& colour);  // a solid brush
+    void setClearBrush();                 // shapes get their outline only, fills draw nothing
+    void setFont(const QFont& font, const QColor& colour);
+
+    // Fills the rectangle with the brush.
+    void fillRect(const QRect& rect);
+    // The closed outline, in the pen, of the outermost pixels of the rectangle.
+    void frameRect(const QRect& rect);
+    // An ellipse filling the rectangle: inside in the brush, outline in the pen.
+    void ellipse(const QRect& box);
+    // A line in the pen from `from` up to, but not including, `to`.
+    void line(const QPoint& from, const QPoint& to);
+    // Text with the top of its character cell at y, on a clear background; glyphs are not smoothed.
+    void textOut(int x, int y, const QString& text);
+    int textWidth(const QString& text) const;
+
+    // Copies a rectangle of `source` into a rectangle of the same size here, opaque.
+    void copyRect(const QRect& dest, const Bitmap& source, const QRect& sourceRect);
+    // Draws all of `source` with its top-left corner at `at`, leaving pixels of its transparent colour out.
+    void draw(const QPoint& at, const Bitmap& source);
+
+    // Told of every rectangle that a drawing operation may have changed.
+    void setOnChange(std::function<void(const QRect&)> onChange);
+
+private:
+    void preparePainter(QPainter& painter) const;
+    void changed(const QRect& rect);
+
+    QImage* target_;
+    QColor penColour_ = Qt::black;
+    int penWidth_ = 1;
+    QColor brushColour_ = Qt::white;
+    bool clearBrush_ = false;
+    QFont font_;
+    QColor fontColour_ = Qt::black;
+    std::function<void(const QRect&)> onChange_;
+};
+
+}  // namespace lum

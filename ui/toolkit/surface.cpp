@@ -1,0 +1,49 @@
+// A widget's retained picture, drawn on by handlers and copied to the screen by paint events.
+#include "surface.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWidget>
+
+namespace lum {
+
+Surface::Surface(QWidget& widget, const QColor& background)
+    : widget_(widget), bitmap_(widget.width(), widget.height())
+{
+    bitmap_.canvas().setBrush(background);
+    bitmap_.canvas().fillRect(bitmap_.rect());
+    bitmap_.canvas().setOnChange([this](const QRect& rect) {
+        if (!painting_)
+            widget_.update(rect);
+    });
+}
+
+void Surface::fitWidget()
+{
+    // A hidden widget takes its new size at once but hears of it only when shown, so ask here.
+    bitmap_.setSize(widget_.width(), widget_.height());
+}
+
+Canvas& Surface::canvas()
+{
+    fitWidget();
+    return bitmap_.canvas();
+}
+
+const Bitmap& Surface::bitmap()
+{
+    fitWidget();
+    return bitmap_;
+}
+
+void Surface::paint(QPaintEvent& event, const std::function<void()>& handler)
+{
+    fitWidget();
+    painting_ = true;
+    handler();
+    painting_ = false;
+    QPainter painter(&widget_);
+    painter.drawImage(event.rect(), bitmap_.image(), event.rect());
+}
+
+}  // namespace lum

@@ -1,0 +1,35 @@
+// What a widget shows: a bitmap that handlers may draw on at any time and that paint events copy to the screen.
+#pragma once
+
+#include "bitmap.h"
+
+#include <functional>
+
+class QPaintEvent;
+class QWidget;
+
+namespace lum {
+
+class Surface {
+public:
+    Surface(QWidget& widget, const QColor& background);
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    // Drawing here shows on the widget: every change schedules a repaint of its rectangle.
+    Canvas& canvas();
+    // The widget's picture, always the widget's size.
+    const Bitmap& bitmap();
+
+    // Runs the paint handler, which may draw on the canvas, then copies the exposed part to the screen.
+    void paint(QPaintEvent& event, const std::function<void()>& handler);
+
+private:
+    void fitWidget();
+
+    QWidget& widget_;
+    Bitmap bitmap_;
+    bool painting_ = false;  // the paint event copies everything the handler draws
+};
+
+}  // namespace lum
