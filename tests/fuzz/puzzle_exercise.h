@@ -1,0 +1,15 @@
+// One run of arbitrary bytes through everything that follows opening a puzzle file, with checks
+// that abort on any broken promise; shared by the fuzz target and the corpus replay.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace lum::fuzz {
+
+// Loads the bytes as file content; when they open, puts the border walls in place, checks the
+// numbering, searches a few slices when it passes, and checks that packing and loading the
+// board again gives the same cells. Aborts when an outcome breaks what the program relies on.
+void exercisePuzzleBytes(const std::uint8_t* data, std::size_t size);
+
+}  // namespace lum::fuzz
