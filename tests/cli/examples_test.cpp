@@ -1,8 +1,6 @@
 // The bundled example puzzles: each one opens and gives the outcome it was made for.
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "cli_run.h"
 
 using lum::test::runLumCli;
@@ -23,8 +21,7 @@ TEST(Examples, EachBundledPuzzleGivesItsOutcome)
     for (const auto& e : examples) {
         const auto run = runLumCli({"solve", "--json", std::string(LUM_EXAMPLES_DIR "/") + e.name});
         EXPECT_EQ(run.err, "") << e.name;
-        EXPECT_TRUE(std::regex_search(run.out, std::regex(std::string("\"status\":\"") + e.status + "\",\"tries\":"
-                                                          + std::to_string(e.tries) + ",")))
-            << run.out;
+        const std::string outcome = std::string("\"status\":\"") + e.status + "\",\"tries\":" + std::to_string(e.tries) + ",";
+        EXPECT_NE(run.out.find(outcome), std::string::npos) << run.out;
     }
 }

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <sstream>
 
 #include "board.h"
@@ -26,9 +25,14 @@ using lum::test::writePuzzle;
 namespace {
 
 // The JSON line with its time set to 0, the one field that differs from run to run.
-std::string withoutTime(const std::string& line)
+std::string withoutTime(std::string line)
 {
-    return std::regex_replace(line, std::regex("\"microseconds\":[0-9]+"), "\"microseconds\":0");
+    const std::string key = "\"microseconds\":";
+    for (std::size_t at = line.find(key); at != std::string::npos; at = line.find(key, at + 1)) {
+        const std::size_t digits = at + key.size();
+        line.replace(digits, line.find_first_not_of("0123456789", digits) - digits, "0");
+    }
+    return line;
 }
 
 std::string expectedJson(const std::string& file, const std::string& status, int tries, const std::string& path,
