@@ -5,17 +5,17 @@
 
 namespace lum {
 
-Bitmap::Bitmap(int width, int height) : image_(width, height, QImage::Format_RGB32)
+Bitmap::Bitmap(int width, int height, const QColor& colour) : image_(width, height, QImage::Format_RGB32)
 {
-    image_.fill(Qt::white);
+    image_.fill(colour);
 }
 
-void Bitmap::setSize(int width, int height)
+void Bitmap::setSize(int width, int height, const QColor& newPixels)
 {
     if (QSize(width, height) == image_.size())
         return;
     QImage resized(width, height, QImage::Format_RGB32);
-    resized.fill(Qt::white);
+    resized.fill(newPixels);
     QPainter painter(&resized);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, image_);

@@ -13,8 +13,8 @@ namespace lum {
 
 class Bitmap {
 public:
-    // A new bitmap is white and opaque.
-    Bitmap(int width, int height);
+    // A new bitmap is opaque and, unless told otherwise, white.
+    Bitmap(int width, int height, const QColor& colour = Qt::white);
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
 
@@ -23,8 +23,8 @@ public:
     QSize size() const { return image_.size(); }
     QRect rect() const { return image_.rect(); }
 
-    // Keeps the pixels where the old and the new size overlap; the new pixels are white.
-    void setSize(int width, int height);
+    // Keeps the pixels where the old and the new size overlap; the new pixels are white unless told otherwise.
+    void setSize(int width, int height, const QColor& newPixels = Qt::white);
 
     // From now on, pixels of exactly this colour leave the target unchanged when the bitmap is drawn.
     void setTransparentColour(const QColor& colour);

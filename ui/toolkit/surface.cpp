@@ -8,10 +8,8 @@
 namespace lum {
 
 Surface::Surface(QWidget& widget, const QColor& background)
-    : widget_(widget), bitmap_(widget.width(), widget.height())
+    : widget_(widget), background_(background), bitmap_(widget.width(), widget.height(), background)
 {
-    bitmap_.canvas().setBrush(background);
-    bitmap_.canvas().fillRect(bitmap_.rect());
     bitmap_.canvas().setOnChange([this](const QRect& rect) {
         if (!painting_)
             widget_.update(rect);
@@ -21,7 +19,7 @@ Surface::Surface(QWidget& widget, const QColor& background)
 void Surface::fitWidget()
 {
     // A hidden widget takes its new size at once but hears of it only when shown, so ask here.
-    bitmap_.setSize(widget_.width(), widget_.height());
+    bitmap_.setSize(widget_.width(), widget_.height(), background_);
 }
 
 Canvas& Surface::canvas()

@@ -28,6 +28,7 @@ private:
     void fitWidget();
 
     QWidget& widget_;
+    QColor background_;  // of the pixels the widget gains when it grows
     Bitmap bitmap_;
     bool painting_ = false;  // the paint event copies everything the handler draws
 };

@@ -1,0 +1,193 @@
+// The main window: its controls, bitmaps and state, and every handler; the work is split by job over
+// Unit1.cpp (window and controls), board_rendering.cpp, board_editing.cpp, path_drawing.cpp,
+// search_control.cpp, modes.cpp and open_save.cpp.
+#pragma once
+
+#include "bitmap.h"
+#include "surface.h"
+
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QFileDialog;
+class QLabel;
+
+namespace lum {
+
+class Image;
+class PaintBox;
+class SpeedButton;
+class SpeedButtonGroup;
+class StaticText;
+class UpDown;
+
+// The window's two modes.
+constexpr std::uint8_t modeNew = 0;   // entering a puzzle
+constexpr std::uint8_t modePlay = 1;  // drawing or searching a path
+
+// States of the path drag.
+constexpr std::uint8_t dragIdle = 0;
+constexpr std::uint8_t dragAtCell = 1;    // standing on the path's last cell
+constexpr std::uint8_t dragLeaving = 2;   // a step under way, pointer still in the cell it leaves
+constexpr std::uint8_t dragEntering = 3;  // a step under way, pointer in the cell it enters
+
+// Hit zones of a board pixel in path drawing; the four edge strips carry the direction codes.
+constexpr std::uint8_t zoneNone = 0;
+constexpr std::uint8_t zoneCenter = 7;
+
+// What the mouse did, for the path drag.
+enum class DragEvent { press, move, release };
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // ---- Controls, top to bottom; each carries its own name as objectName.
+    SpeedButton* OpenBtn;
+    SpeedButton* SaveBtn;
+    SpeedButton* NewMenuBtn;   // tag 1, group 1
+    SpeedButton* PlayMenuBtn;  // tag 2, group 1
+    SpeedButtonGroup* menuGroup;
+    SpeedButton* HelpBtn;
+    Image* Image1;  // the logo
+    QLabel* versionlabel;
+    PaintBox* PaintBox1;  // the board
+    QLabel* Label3;
+    QLabel* Label1;
+    StaticText* Hsizetext;
+    UpDown* Hupdown;  // tag 1
+    QLabel* Label2;
+    StaticText* Vsizetext;
+    UpDown* Vupdown;  // tag 2
+    SpeedButton* ClearBtn;
+    QLabel* Label4;
+    QCheckBox* CheckBox1;  // "precheck"
+    SpeedButton* OrgBtn;
+    SpeedButton* solveBtn;
+    PaintBox* clockbox;  // its tag is the clock hand's position, 0 to 59
+    SpeedButton* stopBtn;
+    QLabel* msglabel;  // the status line
+    QFileDialog* OpenDialog1;
+    QFileDialog* SaveDialog1;
+
+    // ---- Window state.
+    std::uint8_t mode = modeNew;  // written only by enterNewMode and enterPlayMode
+    bool searching = false;       // true while a search runs; written only by the solve and stop commands
+
+    // ---- The bitmaps, created with the window and freed with it.
+    std::unique_ptr<Bitmap> gridBitmap;   // grid layer: grid lines, walls, numbers
+    std::unique_ptr<Bitmap> boardBitmap;  // path layer; receives every composition and is what the screen shows
+    std::unique_ptr<Bitmap> dotBitmap;    // the path dot
+    std::unique_ptr<Bitmap> cellBitmap;   // scratch copy of one cell
+    std::unique_ptr<Bitmap> clockBitmap;  // the clock face without its hand
+
+    // ---- Editing state (board_editing.cpp).
+    bool erasing = false;       // the last press in new mode was with the right button
+    bool wallDragging = false;  // a wall drag runs from a press outside every centre square to the release
+
+    // ---- Path drag state (path_drawing.cpp).
+    std::uint8_t dragState = dragIdle;
+    std::uint8_t dragCell = 0;    // the cell the drag stands on: the path's last cell
+    std::uint8_t dragTarget = 0;  // the neighbour that the step under way goes to
+    std::uint8_t lastZone = 0;    // the zone of the last pointer position the drag accepted
+    std::uint8_t dragDir = 0;     // the direction of the step under way
+
+    // ---- Platform seams; tests replace them.
+    // Shows a web page in the default browser.
+    std::function<void(const QUrl&)> openUrl;
+    // Shows a file dialog and returns the chosen file, or an empty string when it was cancelled.
+    std::function<QString(QFileDialog&)> runFileDialog;
+
+    // The window's canvas, for the frame round the board; what is drawn survives repaints.
+    Canvas& canvas() { return surface_.canvas(); }
+    const Bitmap& windowPicture() { return surface_.bitmap(); }
+
+    // ---- The window (Unit1.cpp).
+    void FormCreate();   // bitmaps, clock face, empty board, layout, welcome text
+    void FormDestroy();  // frees the bitmaps
+    void FormPaint();    // the frame round the board
+    void HelpBtnClick();  // opens the help page
+    void Image1Click();   // opens the home page
+
+    // ---- Board rendering (board_rendering.cpp).
+    void createBitmaps();                     // the grid, board, dot and cell bitmaps
+    void layoutBoard();                       // places the paint box and sizes the layers for hsize x vsize
+    void drawFrame(QWidget* control, int thickness);  // a black frame round a control, on the window
+    void drawGrid();                          // clears the grid layer and draws the grid lines
+    void eraseWalls(std::uint8_t cell);       // whitens the band where a cell's wall bars lie
+    void drawWalls(std::uint8_t cell);        // redraws a cell's wall bars and shows the cell
+    void drawNumber(std::uint8_t cell);       // redraws a cell's number disc, or its absence, and shows the cell
+    void drawPathBar(std::uint8_t cell, std::uint8_t dir, int lengthIndex);  // a path bar of 15, 30 or 50 px with its dot
+    void drawPathStep(std::uint8_t cell);     // the full bar of the step leaving the cell
+    void drawPath();                          // the whole recorded path
+    void showBoard();                         // composes the layers and shows the whole board
+    void refreshRect(const QRect& rect);      // composes and shows one cell square
+    void refreshCell(std::uint8_t cell);      // composes and shows one cell
+    void clearBitmap(Bitmap& bitmap);         // fills a bitmap with white
+    void PaintBox1Paint();                    // paint handler of the board
+
+    // ---- Board editing by mouse (board_editing.cpp); the handlers also feed the path drag.
+    void PaintBox1MouseDown(Qt::MouseButton button, int x, int y);
+    void PaintBox1MouseMove(int x, int y);
+    void PaintBox1MouseUp(Qt::MouseButton button, int x, int y);
+    bool isCellCentre(int x, int y) const;                  // whether a pixel lies in its cell's centre square
+    void wallDragAt(int x, int y);                          // sets or clears the wall near a pixel
+    void changeWall(std::uint8_t cell, std::uint8_t dir);   // sets or clears one wall bit and redraws the walls
+
+    // ---- Path drawing and the path check (path_drawing.cpp).
+    std::uint8_t zoneOf(int x, int y) const;                // the hit zone of a pixel
+    void dragPath(DragEvent event, int x, int y);           // the path drag's state machine
+    void abandonDrag();                                     // ends a drag when the pointer leaves the board
+    bool canStep(std::uint8_t cell, std::uint8_t dir, std::uint8_t& target) const;  // may the path step; the neighbour
+    void cutPathAfter(std::uint8_t cell);                   // drops every cell after `cell` from the path
+    void eraseStep(std::uint8_t cell, std::uint8_t other);  // removes the drawing of a step under way
+    void checkPath();                                       // judges the recorded path in the status line
+
+    // ---- Search control and clock (search_control.cpp).
+    void solveBtnClick();   // runs the search unless one runs
+    void stopBtnClick();    // ends a running search after its slice
+    void runSearch();       // the solve command: slices, clock, outcome and time
+    void clockboxPaint();   // paint handler of the clock
+    void buildClockFace();  // creates clockBitmap and draws the face
+    void drawClockHand();   // the face and the hand at its position
+    void advanceClock();    // the hand one position on
+    void resetClock();      // the hand back to position 0
+
+    // ---- Modes and commands (modes.cpp).
+    void NewMenuBtnClick(SpeedButton* sender);  // "new" (tag 1) or "play" (tag 2)
+    void enterNewMode();                        // back to editing; the path goes
+    void enterPlayMode();                       // checks the puzzle and enters play mode
+    void HupdownClick(UpDown* sender);          // a new board size: tag 1 columns, tag 2 rows
+    void ClearBtnClick();                       // empties the puzzle
+    void OrgBtnClick();                         // "original": removes the path
+
+    // ---- Open and save (open_save.cpp).
+    void OpenBtnClick();          // opens a puzzle file and shows its puzzle
+    void SaveBtnClick();          // saves the puzzle with its path
+    std::uint8_t openPuzzle();    // the open dialog and the reading; a result code
+    std::uint8_t savePuzzle();    // the save dialog and the writing; a result code
+    void rebuildBoard();          // brings the window in line with a board just read
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;  // search_control.cpp: closing during a search
+
+private:
+    void createControls();
+    void connectHandlers();
+
+    Surface surface_;
+};
+
+// "Time = " followed by the duration in the largest fitting unit (search_control.cpp).
+QString timeText(double microseconds);
+
+}  // namespace lum

@@ -1,0 +1,234 @@
+// Drawing the board: a grid layer (grid lines, walls, numbers) over a path layer, composed whole or one
+// cell at a time and shown in the paint box; and the paint box's place and frame on the window.
+#include "Unit1.h"
+
+#include "board.h"
+#include "board_geometry.h"
+#include "colours.h"
+#include "fonts.h"
+#include "paint_box.h"
+
+namespace lum {
+
+namespace {
+
+using namespace colours;
+
+const QColor gridGrey(160, 160, 160);
+const QColor& pathBlue = blue;
+// The grid layer's transparent colour in new mode: nothing is drawn in it, so the layer covers all.
+const QColor noColour(1, 1, 1);
+
+// Lengths of a path bar in pixels, by length index 1 to 3.
+constexpr int barLengths[4] = {0, 15, 30, 50};
+
+// Board centre in window pixels.
+constexpr int boardCentreX = 266;
+constexpr int boardCentreY = 314;
+
+// The numbers' font: Arial with a character cell 22 pixels high. The cell (ascent plus descent) of
+// Arial and of the metric-compatible Liberation Sans is 1.117 times the pixel size, so 20 pixels.
+QFont numberFont()
+{
+    return toolkitFont("Arial", 20, true);
+}
+
+bool onBoard(int cell)
+{
+    return cell >= 1 && cell <= boardCells();
+}
+
+}  // namespace
+
+void TForm1::createBitmaps()
+{
+    gridBitmap = std::make_unique<Bitmap>(10, 10);
+    gridBitmap->setTransparentColour(white);
+    boardBitmap = std::make_unique<Bitmap>(10, 10);
+    clearBitmap(*gridBitmap);
+
+    dotBitmap = std::make_unique<Bitmap>(50, 50);
+    dotBitmap->setTransparentColour(white);
+    clearBitmap(*dotBitmap);
+    Canvas& dot = dotBitmap->canvas();
+    dot.setPen(pathBlue);
+    dot.setBrush(pathBlue);
+    dot.ellipse(QRect(10, 10, 30, 30));
+
+    cellBitmap = std::make_unique<Bitmap>(50, 50);
+    cellBitmap->setTransparentColour(white);
+}
+
+void TForm1::clearBitmap(Bitmap& bitmap)
+{
+    bitmap.canvas().setBrush(white);
+    bitmap.canvas().fillRect(bitmap.rect());
+}
+
+void TForm1::layoutBoard()
+{
+    canvas().setBrush(palette().color(QPalette::Window));
+    canvas().fillRect(boardArea);
+
+    PaintBox1->setGeometry(boardCentreX - 25 * hsize, boardCentreY - 25 * vsize, cellSize * hsize + 1,
+                           cellSize * vsize + 1);
+    gridBitmap->setSize(PaintBox1->width(), PaintBox1->height());
+    boardBitmap->setSize(PaintBox1->width(), PaintBox1->height());
+    drawGrid();
+}
+
+void TForm1::drawFrame(QWidget* control, int thickness)
+{
+    Canvas& window = canvas();
+    window.setPen(black);
+    const QRect around = control->geometry().adjusted(-thickness, -thickness, thickness, thickness);
+    for (int k = 0; k < thickness; ++k)
+        window.frameRect(around.adjusted(k, k, -k, -k));
+}
+
+void TForm1::drawGrid()
+{
+    clearBitmap(*gridBitmap);
+    Canvas& grid = gridBitmap->canvas();
+    grid.setPen(gridGrey);
+    const int width = gridBitmap->width();
+    const int height = gridBitmap->height();
+    for (int x = 0; x < width; x += cellSize)
+        grid.line(QPoint(x, 0), QPoint(x, height));
+    for (int y = 0; y < height; y += cellSize)
+        grid.line(QPoint(0, y), QPoint(width, y));
+}
+
+void TForm1::eraseWalls(std::uint8_t cell)
+{
+    Canvas& grid = gridBitmap->canvas();
+    grid.setPen(white);
+    // The two rings just inside the cell's grid lines, where its wall bars lie.
+    const QRect square = cellRect(cell);
+    for (int k = 1; k <= 2; ++k)
+        grid.frameRect(QRect(square.left() + k, square.top() + k, cellSize - 2 * k + 1, cellSize - 2 * k + 1));
+}
+
+void TForm1::drawWalls(std::uint8_t cell)
+{
+    eraseWalls(cell);
+    Canvas& grid = gridBitmap->canvas();
+    grid.setPen(black);
+    const int column = (cell - 1) % hsize;
+    const int row = (cell - 1) / hsize;
+    const QRect square = cellRect(cell);
+    const int left = square.left();
+    const int top = square.top();
+    const std::uint8_t walls = cells[cell].walls;
+    // Bars two pixels thick along the inner edges; the border shows as grid line and frame instead.
+    if ((walls & dirRight) && column < hsize - 1)
+        grid.frameRect(QRect(left + 48, top + 1, 2, 49));
+    if ((walls & dirUp) && row > 0)
+        grid.frameRect(QRect(left + 1, top + 1, 49, 2));
+    if ((walls & dirLeft) && column > 0)
+        grid.frameRect(QRect(left + 1, top + 1, 2, 49));
+    if ((walls & dirDown) && row < vsize - 1)
+        grid.frameRect(QRect(left + 1, top + 48, 49, 2));
+    refreshCell(cell);
+}
+
+void TForm1::drawNumber(std::uint8_t cell)
+{
+    Canvas& grid = gridBitmap->canvas();
+    const QRect square = cellRect(cell);
+    grid.setBrush(white);
+    grid.fillRect(square.adjusted(5, 5, -5, -5));
+    const std::uint8_t number = cells[cell].number;
+    if (number != 0) {
+        grid.setPen(silver);
+        grid.setBrush(silver);
+        grid.ellipse(QRect(square.left() + 10, square.top() + 10, 30, 30));
+        grid.setFont(numberFont(), black);
+        const QString text = QString::number(number);
+        grid.textOut(square.left() + (cellSize - grid.textWidth(text)) / 2, square.top() + 14, text);
+    }
+    refreshCell(cell);
+}
+
+void TForm1::drawPathBar(std::uint8_t cell, std::uint8_t dir, int lengthIndex)
+{
+    const int length = barLengths[lengthIndex];
+    const QPoint corner = cellRect(cell).topLeft();
+    QRect bar;
+    QPoint dot;
+    switch (dir) {
+    case dirRight:
+        bar = QRect(25, 10, length, 30);
+        dot = QPoint(length, 0);
+        break;
+    case dirUp:
+        bar = QRect(10, 25 - length, 30, length);
+        dot = QPoint(0, -length);
+        break;
+    case dirLeft:
+        bar = QRect(25 - length, 10, length, 30);
+        dot = QPoint(-length, 0);
+        break;
+    case dirDown:
+        bar = QRect(10, 25, 30, length);
+        dot = QPoint(0, length);
+        break;
+    default:
+        return;
+    }
+    Canvas& path = boardBitmap->canvas();
+    path.setBrush(pathBlue);
+    path.fillRect(bar.translated(corner));
+    path.draw(corner + dot, *dotBitmap);
+
+    refreshCell(cell);
+    // Across the border there is no neighbour to show; the walls there keep steps from being drawn.
+    const int across = neighbour(cell, dir);
+    if (onBoard(across))
+        refreshCell(static_cast<std::uint8_t>(across));
+}
+
+void TForm1::drawPathStep(std::uint8_t cell)
+{
+    drawPathBar(cell, cells[cell].outDir, 3);
+}
+
+void TForm1::drawPath()
+{
+    // Bounded by the board's size and kept on the board, whatever the links hold.
+    int c = startCell;
+    for (int steps = 0; onBoard(c) && cells[c].next != 0 && steps < boardCells(); ++steps) {
+        drawPathStep(static_cast<std::uint8_t>(c));
+        c = cells[c].next;
+    }
+}
+
+void TForm1::showBoard()
+{
+    gridBitmap->setTransparentColour(mode == modePlay ? white : noColour);
+    boardBitmap->canvas().draw(QPoint(0, 0), *gridBitmap);
+    PaintBox1->canvas().draw(QPoint(0, 0), *boardBitmap);
+}
+
+void TForm1::refreshRect(const QRect& rect)
+{
+    if (mode == modePlay) {
+        cellBitmap->canvas().copyRect(QRect(0, 0, cellSize, cellSize), *gridBitmap, rect);
+        boardBitmap->canvas().draw(rect.topLeft(), *cellBitmap);
+    } else {
+        boardBitmap->canvas().copyRect(rect, *gridBitmap, rect);
+    }
+    PaintBox1->canvas().copyRect(rect, *boardBitmap, rect);
+}
+
+void TForm1::refreshCell(std::uint8_t cell)
+{
+    refreshRect(cellRect(cell));
+}
+
+void TForm1::PaintBox1Paint()
+{
+    showBoard();
+}
+
+}  // namespace lum

@@ -1,0 +1,17 @@
+// The addresses of the help page and the home page, the program's only settings, chosen when it is built.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace lum {
+
+// An address with a scheme stands as it is; any other is a file path, taken relative to `baseDir`
+// unless it is absolute.
+QUrl pageUrl(const QString& address, const QString& baseDir);
+
+// The build's addresses, relative ones taken from the program's folder.
+QUrl helpPageUrl();
+QUrl homePageUrl();
+
+}  // namespace lum
