@@ -10,6 +10,11 @@
 // keeps fewer than two free exits could only be a dead end, so the step is undone at once.
 // Running out of directions at a cell retreats one cell; running out at the start ends the search.
 //
+// Each call first builds a few tables from the board, which hold nothing that the four bytes and the
+// cells do not: the cell across each edge, a gate per cell that turns the tests of a try into one
+// comparison, and each cell's free exits, which every step and retreat keep up to date so that the
+// look-ahead reads four counts instead of counting the edges around four cells.
+//
 // Every try counts down the slice's budget; when it runs out the four bytes are saved and the call
 // returns, and the next call goes on with exactly the try it did not make. The working state is kept
 // in locals during a call (the cells are bytes, so the compiler would otherwise reload every global
@@ -17,6 +22,8 @@
 #include "search.h"
 
 #include "board.h"
+
+#include <algorithm>
 
 namespace lum {
 
@@ -71,6 +78,93 @@ struct BoardView {
     }
 };
 
+// Turns within the ring right, up, left, down: a quarter turn to the left, and a half turn.
+constexpr unsigned turnLeft(unsigned dir) { return ((dir << 1) | (dir >> 3)) & 15; }
+constexpr unsigned turnBack(unsigned dir) { return ((dir << 2) | (dir >> 2)) & 15; }
+
+// The search's own tables for one call, built from the board when the call begins.
+//
+// `around` gives the cell across each edge, and across a wall the cell itself, which is on the path.
+//
+// `entry` folds the three tests of a try into one: a step into a cell is accepted when its entry is
+// not above the expected number. It is `barred` for every cell on the path and every cell holding 1
+// (the start among them), and the cell's number (0 for none) for any other. So a try needs no wall
+// test either.
+//
+// `count` is what the look-ahead compares with 2, and nothing else: a cell's free exits when the
+// look-ahead would judge it, and at least `unjudged` - 4 for the start, the end and every cell on the
+// path. A step onto a cell and the retreat from it update the counts of its four neighbours, so
+// judging a step reads four counts instead of counting the edges around each neighbour.
+class SearchTables {
+public:
+    explicit SearchTables(const BoardView& view)
+    {
+        for (int c = 1; c <= boardCells(); ++c) {
+            const auto cell = static_cast<std::uint8_t>(c);
+            const TCell& here = view.cs[c];
+            int walls = 0;
+            for (std::uint8_t dir = dirRight; dir <= dirDown; dir = static_cast<std::uint8_t>(dir << 1)) {
+                const bool wall = here.walls & dir;
+                around[c][dir] = wall ? cell : view.across(cell, dir);
+                walls += wall;
+            }
+            count[c] = view.freeExits(cell);
+            if (cell == view.start || cell == view.end)
+                count[c] += unjudged;
+            const bool onPath = here.inDir != 0;
+            if (onPath)
+                count[c] += unjudged - walls;  // as enter() leaves it
+            entry[c] = onPath || here.number == 1 ? barred : here.number;
+        }
+    }
+
+    unsigned across(unsigned cell, unsigned dir) const { return around[cell][dir]; }
+
+    // Whether a try may step into the cell, given the next number the path must meet.
+    bool open(unsigned cell, unsigned expected) const { return entry[cell] <= expected; }
+
+    // The cell has just been given its inDir. Across a wall the "neighbour" is the cell itself,
+    // whose count leave() puts back the same way.
+    void enter(unsigned cell)
+    {
+        const std::uint8_t* n = around[cell];
+        --count[n[dirRight]];
+        --count[n[dirUp]];
+        --count[n[dirLeft]];
+        --count[n[dirDown]];
+        count[cell] += unjudged;
+        entry[cell] = barred;
+    }
+
+    // The cell's inDir has just gone back to 0; no cell holding 1 ever gets here.
+    void leave(unsigned cell, std::uint8_t number)
+    {
+        const std::uint8_t* n = around[cell];
+        ++count[n[dirRight]];
+        ++count[n[dirUp]];
+        ++count[n[dirLeft]];
+        ++count[n[dirDown]];
+        count[cell] -= unjudged;
+        entry[cell] = number;
+    }
+
+    // BoardView::deadEnd's answer for a cell on the path.
+    bool deadEnd(unsigned cell) const
+    {
+        const std::uint8_t* n = around[cell];
+        const int right = count[n[dirRight]], up = count[n[dirUp]];
+        const int left = count[n[dirLeft]], down = count[n[dirDown]];
+        return std::min(std::min(right, up), std::min(left, down)) < 2;
+    }
+
+private:
+    static constexpr int unjudged = 64;
+    static constexpr std::uint8_t barred = 255;  // above any expected number
+    std::uint8_t around[maxCells + 1][dirDown + 1];  // by cell and direction code
+    int count[maxCells + 1];
+    std::uint8_t entry[maxCells + 1];
+};
+
 }  // namespace
 
 std::uint8_t freeExits(std::uint8_t cell)
@@ -91,13 +185,13 @@ void resetSearchState()
 
 void searchStep(std::uint8_t& status)
 {
-    std::uint8_t dir;       // direction to try next at the current cell
-    std::uint8_t cur;       // the path's last cell
-    std::uint8_t expected;  // next number the path must meet; higher ones may not be entered yet
-    std::uint8_t left;      // board cells not yet on the path
+    unsigned dir;       // direction to try next at the current cell
+    unsigned cur;       // the path's last cell
+    unsigned expected;  // next number the path must meet; higher ones may not be entered yet
+    unsigned left;      // board cells not yet on the path
 
     if (status == searchBegin) {
-        left = static_cast<std::uint8_t>(boardCells() - 1);
+        left = static_cast<unsigned>(boardCells() - 1);
         cells[startCell].inDir = 0;
         dir = dirRight;
         expected = 2;
@@ -114,8 +208,9 @@ void searchStep(std::uint8_t& status)
 
     const BoardView view;
     TCell* const cs = view.cs;
-    const std::uint8_t top = maxNumber;
-    std::uint64_t tries = searchTries;
+    SearchTables tables(view);
+    const unsigned top = maxNumber;
+    unsigned in = cs[cur].inDir;  // the current cell's inDir, kept at hand
     std::uint32_t countdown = sliceBudget;
 
     // Takes the last cell off the path; the direction becomes the step just taken back.
@@ -123,69 +218,71 @@ void searchStep(std::uint8_t& status)
         TCell& x = cs[cur];
         if (x.number != 0)
             expected = x.number;
-        const std::uint8_t p = x.prev;
+        const unsigned p = x.prev;
         x.inDir = x.outDir = x.next = x.prev = 0;
+        tables.leave(cur, x.number);
         ++left;
-        dir = cs[p].outDir;
+        dir = in;
         cs[p].outDir = 0;
         cs[p].next = 0;
         cur = p;
+        in = cs[p].inDir;
+    };
+    auto finish = [&](std::uint8_t result) {
+        searchTries += sliceBudget - countdown;  // the tries this call made
+        status = result;
     };
 
     for (;;) {
         if (--countdown == 0) {
-            savedDir = dir;
-            savedCell = cur;
-            savedNumber = expected;
-            savedLeft = left;
-            searchTries = tries;
-            status = searchPaused;
+            savedDir = static_cast<std::uint8_t>(dir);
+            savedCell = static_cast<std::uint8_t>(cur);
+            savedNumber = static_cast<std::uint8_t>(expected);
+            savedLeft = static_cast<std::uint8_t>(left);
+            ++countdown;  // this try is not made
+            finish(searchPaused);
             return;
         }
-        ++tries;
 
-        TCell& c = cs[cur];
-        if (!(c.walls & dir)) {
-            const std::uint8_t n = view.across(cur, dir);
+        const unsigned n = tables.across(cur, dir);
+        if (tables.open(n, expected)) {
             TCell& t = cs[n];
-            if (t.inDir == 0 && t.number != 1 && t.number <= expected) {
-                c.outDir = dir;
-                c.next = n;
-                t.inDir = dir;
-                t.prev = cur;
-                if (t.number == expected)
-                    ++expected;
-                --left;
-                const std::uint8_t from = cur;
-                cur = n;
-                if (t.number == top && left == 0) {
-                    searchTries = tries;
-                    status = searchSolved;
+            TCell& c = cs[cur];
+            c.outDir = static_cast<std::uint8_t>(dir);
+            c.next = static_cast<std::uint8_t>(n);
+            t.inDir = static_cast<std::uint8_t>(dir);
+            t.prev = static_cast<std::uint8_t>(cur);
+            tables.enter(n);
+            if (t.number == expected)
+                ++expected;
+            --left;
+            const unsigned from = cur;
+            cur = n;
+            in = dir;
+            if (t.number == top) {
+                if (left == 0) {
+                    finish(searchSolved);
                     return;
                 }
-                if (t.number != top && left != 0 && !view.deadEnd(from))
-                    continue;  // straight on from the new cell
-                retreat();
+            } else if (left != 0 && !tables.deadEnd(from)) {
+                continue;  // straight on from the new cell
             }
+            retreat();
         }
 
-        // Next direction at the current cell: right, up, left, down and round again.
+        // Next direction at the current cell: turn left, but never back the way the path came; back
+        // where it began (at right for the start cell), every direction has been tried.
         for (;;) {
-            dir = dir == dirDown ? dirRight : static_cast<std::uint8_t>(dir << 1);
+            dir = turnLeft(dir);
+            if (dir == turnBack(in))
+                dir = turnLeft(dir);
+            if (dir != (in != 0 ? in : dirRight))
+                break;
             if (cur == view.start) {
-                if (dir == dirRight) {
-                    searchTries = tries;
-                    status = searchNoSolution;
-                    return;
-                }
-                break;
+                finish(searchNoSolution);
+                return;
             }
-            const std::uint8_t in = cs[cur].inDir;
-            if (dir == opposite[in])
-                continue;  // the way back is no try
-            if (dir != in)
-                break;
-            retreat();  // every direction of this cell has been tried
+            retreat();
         }
     }
 }
