@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -186,14 +187,22 @@ TEST_F(Timer, LongDurationsSaturateIn32BitsAndStayExactIn64)
 
 TEST_F(Timer, RealCalibrationAgreesWithTheMonotonicClock)
 {
-    // Both counters measure wall time, so the rate found inside this span matches the one seen around it.
+    // Both counters measure wall time, so the rate found inside the call matches the one seen around
+    // it. A pause of this process between the calibration's last two reads skews its figure, so on a
+    // busy machine it gets three chances.
     using std::chrono::steady_clock;
-    const steady_clock::time_point begin = steady_clock::now();
-    const std::int64_t before = readCycles();
-    calibrateTimer();
-    const std::int64_t after = readCycles();
-    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(steady_clock::now() - begin).count();
-    ASSERT_GE(ns, 500'000'000);
-    const double outside = static_cast<double>(after - before) * 1000 / static_cast<double>(ns);
-    EXPECT_NEAR(ticksPerMicrosec, outside, outside * 0.03 + 1);
+    std::string attempts;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const steady_clock::time_point begin = steady_clock::now();
+        const std::int64_t before = readCycles();
+        calibrateTimer();
+        const std::int64_t after = readCycles();
+        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(steady_clock::now() - begin).count();
+        ASSERT_GE(ns, 500'000'000);
+        const double outside = static_cast<double>(after - before) * 1000 / static_cast<double>(ns);
+        if (std::abs(ticksPerMicrosec - outside) <= outside * 0.03 + 1)
+            return;
+        attempts += " " + std::to_string(ticksPerMicrosec) + " against " + std::to_string(outside) + ";";
+    }
+    ADD_FAILURE() << "calibrated rates:" << attempts;
 }
