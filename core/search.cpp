@@ -13,7 +13,10 @@
 // Each call first builds a few tables from the board, which hold nothing that the four bytes and the
 // cells do not: the cell across each edge, a gate per cell that turns the tests of a try into one
 // comparison, and each cell's free exits, which every step and retreat keep up to date so that the
-// look-ahead reads four counts instead of counting the edges around four cells.
+// look-ahead reads four counts instead of counting the edges around four cells. The look-ahead can
+// judge a step before it is made, since the cells around the one the path leaves never border the
+// cell it enters; so a step that would be undone at once is never written, and of its undoing only
+// the reset of the expected number is done.
 //
 // Every try counts down the slice's budget; when it runs out the four bytes are saved and the call
 // returns, and the next call goes on with exactly the try it did not make. The working state is kept
@@ -22,8 +25,6 @@
 #include "search.h"
 
 #include "board.h"
-
-#include <algorithm>
 
 namespace lum {
 
@@ -120,8 +121,9 @@ public:
 
     unsigned across(unsigned cell, unsigned dir) const { return around[cell][dir]; }
 
-    // Whether a try may step into the cell, given the next number the path must meet.
-    bool open(unsigned cell, unsigned expected) const { return entry[cell] <= expected; }
+    // A try may step into the cell when this is not above the expected number; it is then the
+    // cell's number.
+    unsigned entryOf(unsigned cell) const { return entry[cell]; }
 
     // The cell has just been given its inDir. Across a wall the "neighbour" is the cell itself,
     // whose count leave() puts back the same way.
@@ -148,13 +150,15 @@ public:
         entry[cell] = number;
     }
 
-    // BoardView::deadEnd's answer for a cell on the path.
-    bool deadEnd(unsigned cell) const
+    // Whether the step from a cell on the path in direction `dir` leaves a dead end (deadEnd of the
+    // cell once the step is made), judged before it is made: the cells around the one the path
+    // leaves never border the cell it enters, so the step changes none of their counts.
+    bool leavesDeadEnd(unsigned cell, unsigned dir) const
     {
         const std::uint8_t* n = around[cell];
-        const int right = count[n[dirRight]], up = count[n[dirUp]];
-        const int left = count[n[dirLeft]], down = count[n[dirDown]];
-        return std::min(std::min(right, up), std::min(left, down)) < 2;
+        const unsigned weak = (count[n[dirRight]] < 2 ? dirRight : 0u) | (count[n[dirUp]] < 2 ? dirUp : 0u) |
+                              (count[n[dirLeft]] < 2 ? dirLeft : 0u) | (count[n[dirDown]] < 2 ? dirDown : 0u);
+        return (weak & ~dir) != 0;  // the entered cell itself is judged no more
     }
 
 private:
@@ -245,29 +249,34 @@ void searchStep(std::uint8_t& status)
         }
 
         const unsigned n = tables.across(cur, dir);
-        if (tables.open(n, expected)) {
-            TCell& t = cs[n];
-            TCell& c = cs[cur];
-            c.outDir = static_cast<std::uint8_t>(dir);
-            c.next = static_cast<std::uint8_t>(n);
-            t.inDir = static_cast<std::uint8_t>(dir);
-            t.prev = static_cast<std::uint8_t>(cur);
-            tables.enter(n);
-            if (t.number == expected)
-                ++expected;
-            --left;
-            const unsigned from = cur;
-            cur = n;
-            in = dir;
-            if (t.number == top) {
-                if (left == 0) {
+        const unsigned number = tables.entryOf(n);
+        if (number <= expected) {
+            // Accepted. The step is undone at once onto the highest number unless it fills the board,
+            // when it fills the board anywhere else, and when it leaves a dead end behind. Such a step
+            // is not written at all; of its undoing only the reset of the expected number is left.
+            const bool fills = left == 1;
+            if (number == top ? !fills : fills || tables.leavesDeadEnd(cur, dir)) {
+                if (number != 0)
+                    expected = number;
+            } else {
+                TCell& c = cs[cur];
+                TCell& t = cs[n];
+                c.outDir = static_cast<std::uint8_t>(dir);
+                c.next = static_cast<std::uint8_t>(n);
+                t.inDir = static_cast<std::uint8_t>(dir);
+                t.prev = static_cast<std::uint8_t>(cur);
+                tables.enter(n);
+                --left;
+                if (number == top) {
                     finish(searchSolved);
                     return;
                 }
-            } else if (left != 0 && !tables.deadEnd(from)) {
+                if (number == expected)
+                    ++expected;
+                cur = n;
+                in = dir;
                 continue;  // straight on from the new cell
             }
-            retreat();
         }
 
         // Next direction at the current cell: turn left, but never back the way the path came; back
