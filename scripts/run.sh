@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds lum and solves the bundled example puzzle.
+# Installs what is missing, builds lum and starts its window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
