@@ -234,7 +234,10 @@ TEST(Search, RandomSmallPuzzlesMatchTheReference)
         const int n = w * h;
         const int count = 2 + static_cast<int>(rng() % 4);
         for (int k = 1; k <= count; ++k)
-            cells[1 + rng() % n].number = static_cast<std::uint8_t>(k);  // may overwrite: repeats and gaps too
+            cells[1 + rng() % n].number = static_cast<std::uint8_t>(k);  // may overwrite, leaving a gap
+        // Repeats: a second copy of some number, the 1 and the highest included, in a third of the rounds.
+        if (rng() % 3 == 0)
+            cells[1 + rng() % n].number = static_cast<std::uint8_t>(1 + rng() % count);
         for (int k = static_cast<int>(rng() % 4); k > 0; --k) {
             const int c = 1 + static_cast<int>(rng() % n);
             const std::uint8_t d = rng() % 2 ? dirRight : dirDown;
