@@ -81,6 +81,9 @@ public:
     // ---- Window state.
     std::uint8_t mode = modeNew;  // written only by enterNewMode and enterPlayMode
     bool searching = false;       // true while a search runs; written only by the solve and stop commands
+    // Whether the last numbering check passed; set by enterPlayMode. A file opened in play mode can fail
+    // the check and leave play mode on with no start cell: solve and path drawing then do nothing.
+    bool numberingPassed = false;
 
     // ---- The bitmaps, created with the window and freed with it.
     std::unique_ptr<Bitmap> gridBitmap;   // grid layer: grid lines, walls, numbers
