@@ -1,17 +1,127 @@
 // The solve and stop commands, which run the search slice by slice on the window's thread, and the clock.
 #include "Unit1.h"
 
+#include "board.h"
+#include "colours.h"
 #include "paint_box.h"
+#include "search.h"
+#include "tag.h"
+#include "timer_unit.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLocale>
+
+#include <cmath>
 
 namespace lum {
 
-void TForm1::solveBtnClick() {}
+namespace {
 
-void TForm1::stopBtnClick() {}
+using namespace colours;
 
-void TForm1::runSearch() {}
+constexpr long double pi = 3.141592653589793238462643383279502884L;
+
+// The clock's centre, in clock box pixels, and the radii of its marks.
+constexpr int clockCentre = 36;
+constexpr long double tickInner = 30;
+constexpr long double tickOuter = 34;
+constexpr long double handInner = 20;
+constexpr long double handTip = 28;
+constexpr int handPositions = 60;
+
+// The unit words, by unit index 1 to 3; index 0 is never used.
+const char* const timeUnits[4] = {"", "microsecs", "millisecs", "secs"};
+
+// Rounds to the nearest integer, halves to even (the rounding mode the program never changes).
+int roundEven(long double v)
+{
+    return static_cast<int>(std::nearbyint(v));
+}
+
+// The clock's point at `radius` along the direction whose sine and cosine are given; y grows downwards.
+QPoint clockPoint(long double radius, long double sine, long double cosine)
+{
+    return QPoint(roundEven(clockCentre + radius * sine), roundEven(clockCentre - radius * cosine));
+}
+
+// The number as "#0.###" shows it: at most three decimals, no trailing zeros, no group separators,
+// and the user's decimal separator.
+QString shortDecimal(double v)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text = locale.toString(v, 'f', 3);
+    const QString point = locale.decimalPoint();
+    const QString zero = locale.zeroDigit();
+    if (text.contains(point)) {
+        while (text.endsWith(zero))
+            text.chop(zero.size());
+        if (text.endsWith(point))
+            text.chop(point.size());
+    }
+    return text;
+}
+
+}  // namespace
+
+void TForm1::solveBtnClick()
+{
+    if (searching)
+        return;
+    // A file opened in play mode may have failed the numbering check: there is then no start to search from.
+    if (!numberingPassed) {
+        msglabel->setText("number(s) missing");
+        return;
+    }
+    runSearch();
+}
+
+void TForm1::stopBtnClick()
+{
+    searching = false;
+}
+
+void TForm1::runSearch()
+{
+    searching = true;
+    clearPath();
+    clearBitmap(*boardBitmap);
+    showBoard();
+    resetClock();
+    QCoreApplication::processEvents();
+
+    std::uint8_t status = searchBegin;
+    msglabel->setText("searching...");
+    const std::int64_t start = readCycles();
+    // Between slices the window serves clicks and paints; the stop button and closing the window
+    // clear `searching`, which ends the loop after the slice under way.
+    do {
+        searchStep(status);
+        switch (status) {
+        case searchPaused:
+            QCoreApplication::processEvents();
+            if (searching)
+                advanceClock();
+            else
+                msglabel->setText("Search terminated.");
+            break;
+        case searchSolved: {
+            const std::int64_t end = readCycles();
+            drawPath();
+            // In 64 bits, so that a search of more than 35 minutes still shows its true time.
+            msglabel->setText("Game solved. " + timeText(static_cast<double>(cyclesToMicrosecs64(end - start))));
+            searching = false;
+            break;
+        }
+        default:  // searchNoSolution
+            msglabel->setText("No solution.");
+            searching = false;
+            break;
+        }
+    } while (searching);
+}
 
 void TForm1::clockboxPaint()
 {
@@ -20,26 +130,71 @@ void TForm1::clockboxPaint()
 
 void TForm1::buildClockFace()
 {
-    clockBitmap = std::make_unique<Bitmap>(clockbox->width(), clockbox->height(), palette().color(QPalette::Window));
+    const int w = clockbox->width();
+    const int h = clockbox->height();
+    clockBitmap = std::make_unique<Bitmap>(w, h, palette().color(QPalette::Window));
+    Canvas& face = clockBitmap->canvas();
+    face.setPen(black);
+    face.setBrush(white);
+    face.ellipse(QRect(2, 2, w - 4, h - 4));  // (2, 2)-(W - 2, H - 2)
+    face.setBrush(black);
+    face.ellipse(QRect(34, 34, 5, 5));  // (34, 34)-(39, 39)
+
+    // Twelve ticks, clockwise from twelve o'clock; the step is 0.1666 pi, a little short of a twelfth.
+    for (int i = 0; i < 12; ++i) {
+        const auto a = static_cast<float>(i * 0.1666L * pi);
+        const long double s = std::sin(static_cast<long double>(a));
+        const long double c = std::cos(static_cast<long double>(a));
+        face.line(clockPoint(tickInner, s, c), clockPoint(tickOuter, s, c));
+    }
 }
 
 void TForm1::drawClockHand()
 {
-    clockbox->canvas().draw(QPoint(0, 0), *clockBitmap);
+    Canvas& clock = clockbox->canvas();
+    clock.draw(QPoint(0, 0), *clockBitmap);
+
+    // One position is 0.03333 pi, so sixty make a little less than a full turn.
+    const auto a = static_cast<float>(tagOf(clockbox) * 0.03333L * pi);
+    const auto s = static_cast<float>(std::sin(static_cast<long double>(a)));
+    const auto c = static_cast<float>(std::cos(static_cast<long double>(a)));
+    const QPoint tip = clockPoint(handTip, s, c);
+    const QPoint inner = clockPoint(handInner, s, c);
+    clock.setPen(black);
+    clock.line(QPoint(clockCentre, clockCentre), tip);
+    clock.setPen(black, 3);
+    clock.line(tip, inner);
 }
 
-void TForm1::advanceClock() {}
+void TForm1::advanceClock()
+{
+    setTag(clockbox, (tagOf(clockbox) + 1) % handPositions);
+    drawClockHand();
+}
 
-void TForm1::resetClock() {}
+void TForm1::resetClock()
+{
+    setTag(clockbox, 0);
+    drawClockHand();
+}
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    // A running search ends after its slice under way, so the program ends at once rather than
+    // after the search.
+    searching = false;
     event->accept();
 }
 
-QString timeText(double)
+QString timeText(double microseconds)
 {
-    return {};
+    double v = microseconds;
+    int unit = 1;
+    while (v > 1000 && unit < 3) {
+        v = v * 0.001;
+        ++unit;
+    }
+    return "Time = " + shortDecimal(v) + " " + timeUnits[unit] + ".";
 }
 
 }  // namespace lum
