@@ -8,6 +8,7 @@
 #include "logo.h"
 #include "page_links.h"
 #include "paint_box.h"
+#include "qt_puzzle_files.h"
 #include "speed_button.h"
 #include "tag.h"
 #include "up_down.h"
@@ -161,11 +162,11 @@ void TForm1::createControls()
 
     OpenDialog1 = new QFileDialog(this);
     OpenDialog1->setObjectName("OpenDialog1");
-    OpenDialog1->setNameFilter("LUM ouzzle (L_*)");
+    listPuzzleFiles(*OpenDialog1, "LUM puzzle");
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
     SaveDialog1 = new QFileDialog(this);
     SaveDialog1->setObjectName("SaveDialog1");
-    SaveDialog1->setNameFilter("LUM puzzle (L_*)");
+    listPuzzleFiles(*SaveDialog1, "LUM puzzle");
     SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
 }
 

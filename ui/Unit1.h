@@ -173,10 +173,9 @@ public:
     void OrgBtnClick();                         // "original": removes the path
 
     // ---- Open and save (open_save.cpp).
+    // The workers behind them, openPuzzle and savePuzzle, are in puzzle_files.h.
     void OpenBtnClick();          // opens a puzzle file and shows its puzzle
     void SaveBtnClick();          // saves the puzzle with its path
-    std::uint8_t openPuzzle();    // the open dialog and the reading; a result code
-    std::uint8_t savePuzzle();    // the save dialog and the writing; a result code
     void rebuildBoard();          // brings the window in line with a board just read
 
 protected:

@@ -1,22 +1,93 @@
-// The open and save commands: the file dialogs, the result messages and the window rebuilt for a new board.
+// The open and save commands: the result messages, the caption, and the window rebuilt for a new board.
 #include "Unit1.h"
+
+#include "board.h"
+#include "paint_box.h"
+#include "puzzle_files.h"
+#include "puzzle_load.h"
+#include "qt_puzzle_files.h"
+#include "up_down.h"
+
+#include <QLabel>
 
 namespace lum {
 
-void TForm1::OpenBtnClick() {}
+namespace {
 
-void TForm1::SaveBtnClick() {}
-
-std::uint8_t TForm1::openPuzzle()
+QString captionWithName()
 {
-    return 5;  // cancelled
+    return "lum: " + QString::fromStdString(gameName);
 }
 
-std::uint8_t TForm1::savePuzzle()
+}  // namespace
+
+void TForm1::OpenBtnClick()
 {
-    return 2;  // cancelled
+    if (searching)
+        return;
+    QtPuzzleFiles files(*OpenDialog1, *SaveDialog1, runFileDialog);
+    const std::uint8_t result = openPuzzle(files);
+    switch (result) {
+    case openOk:
+        msglabel->setText("Opened: " + QString::fromStdString(gameName));
+        rebuildBoard();
+        break;
+    case openCancelled:
+        msglabel->setText("Cancelled.");
+        break;
+    case openFormatError:
+        setWindowTitle("lum:");
+        msglabel->setText(formatErrorText);
+        break;
+    default:
+        msglabel->setText(openResultText(result));
+        break;
+    }
 }
 
-void TForm1::rebuildBoard() {}
+void TForm1::SaveBtnClick()
+{
+    if (searching)
+        return;
+    if (mode != modePlay) {
+        msglabel->setText("Select GAME mode before saving game.");
+        return;
+    }
+    QtPuzzleFiles files(*OpenDialog1, *SaveDialog1, runFileDialog);
+    switch (savePuzzle(files)) {
+    case saveOk:
+        msglabel->setText("Game saved.");
+        setWindowTitle(captionWithName());
+        break;
+    case saveWriteError:
+        msglabel->setText("Write error.");
+        break;
+    case saveCancelled:
+        msglabel->setText("Cancelled.");
+        break;
+    default:  // saveNumbersTooLarge
+        msglabel->setText("Numbers above 15 cannot be saved.");
+        break;
+    }
+}
+
+void TForm1::rebuildBoard()
+{
+    clearBitmap(*boardBitmap);
+    setWindowTitle(captionWithName());
+    setBorderWalls();
+    layoutBoard();
+    drawFrame(PaintBox1, 2);
+    Hupdown->setPosition(hsize);
+    Vupdown->setPosition(vsize);
+    for (int i = 1; i <= boardCells(); ++i) {
+        const auto cell = static_cast<std::uint8_t>(i);
+        drawWalls(cell);
+        drawNumber(cell);
+    }
+    enterPlayMode();
+    if (mode == modePlay && startCell != 0 && cells[startCell].outDir != 0)
+        drawPath();
+}
 
 }  // namespace lum

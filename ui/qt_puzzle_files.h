@@ -1,0 +1,38 @@
+// The window's side of the puzzle files: its two file dialogs, reading with QFile and atomic writing
+// with QSaveFile.
+#pragma once
+
+#include "puzzle_files.h"
+
+#include <QString>
+
+#include <functional>
+
+class QFileDialog;
+
+namespace lum {
+
+class QtPuzzleFiles : public PuzzleFiles {
+public:
+    // Shows a dialog and returns the chosen file, or an empty string when it was cancelled.
+    using RunDialog = std::function<QString(QFileDialog&)>;
+
+    QtPuzzleFiles(QFileDialog& openDialog, QFileDialog& saveDialog, RunDialog runDialog);
+
+    std::string chooseOpenFile() override;
+    std::string chooseSaveFile(const std::string& proposed) override;
+    bool readStart(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes) override;
+    bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
+
+private:
+    std::string choose(QFileDialog& dialog);
+
+    QFileDialog& openDialog_;
+    QFileDialog& saveDialog_;
+    RunDialog runDialog_;
+};
+
+// Sets a dialog to list only puzzle files, whose names begin with "L_" in exactly this case.
+void listPuzzleFiles(QFileDialog& dialog, const QString& filterName);
+
+}  // namespace lum
