@@ -180,9 +180,9 @@ void TForm1::resetClock()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    // A running search ends after its slice under way, so the program ends at once rather than
-    // after the search.
-    searching = false;
+    // Closing stops a running search as the stop button does, so the program ends after the slice
+    // under way rather than after the whole search.
+    stopBtnClick();
     event->accept();
 }
 
