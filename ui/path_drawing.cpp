@@ -1,26 +1,253 @@
 // Drawing a path by hand in play mode, step by step through the cells' edge strips, and judging it.
+//
+// A step from the path's last cell to a neighbour needs the pointer seen, in separate moves, in the
+// cell's strip toward the neighbour, in the neighbour's facing strip and in the neighbour's centre; the
+// bar grows 15, 30 and 50 pixels on the way and only the last of them records the step. Going from the
+// last cell into the strip facing the cell before takes the last step out at once. A release ends the
+// drag and judges the path.
 #include "Unit1.h"
+
+#include "board.h"
+#include "board_geometry.h"
+#include "colours.h"
+
+#include <QLabel>
 
 namespace lum {
 
-std::uint8_t TForm1::zoneOf(int, int) const
+namespace {
+
+// The band of an offset within its cell: 1 near the low edge, 2 along the middle, 3 near the high edge,
+// 0 in the gaps. The right strip starts at x offset 40, the bottom strip only at y offset 41.
+int xBand(int xm)
 {
-    return zoneNone;
+    return xm >= 1 && xm <= 9 ? 1 : xm >= 11 && xm <= 39 ? 2 : xm >= 40 && xm <= 48 ? 3 : 0;
 }
 
-void TForm1::dragPath(DragEvent, int, int) {}
-
-void TForm1::abandonDrag() {}
-
-bool TForm1::canStep(std::uint8_t, std::uint8_t, std::uint8_t&) const
+int yBand(int ym)
 {
-    return false;
+    return ym >= 1 && ym <= 9 ? 1 : ym >= 11 && ym <= 39 ? 2 : ym >= 41 && ym <= 48 ? 3 : 0;
 }
 
-void TForm1::cutPathAfter(std::uint8_t) {}
+// The zone by x band (rows) and y band (columns).
+constexpr std::uint8_t zoneTable[4][4] = {
+    {zoneNone, zoneNone, zoneNone, zoneNone},
+    {zoneNone, zoneNone, dirLeft, zoneNone},
+    {zoneNone, dirUp, zoneCenter, dirDown},
+    {zoneNone, zoneNone, dirRight, zoneNone},
+};
 
-void TForm1::eraseStep(std::uint8_t, std::uint8_t) {}
+// A strip's facing strip in the neighbouring cell; the centre stays the centre.
+constexpr std::uint8_t reverseZone[9] = {0, 4, 8, 0, 1, 0, 0, 7, 2};
 
-void TForm1::checkPath() {}
+bool isBoardCell(int cell)
+{
+    return cell >= 1 && cell <= boardCells();
+}
+
+bool isFree(std::uint8_t cell)
+{
+    return cells[cell].inDir == 0 && cells[cell].outDir == 0;
+}
+
+}  // namespace
+
+std::uint8_t TForm1::zoneOf(int x, int y) const
+{
+    // Outside the drawing area there are no zones; on it the edge lines fall into the gaps.
+    if (x < 0 || y < 0 || x >= gridBitmap->width() || y >= gridBitmap->height())
+        return zoneNone;
+    return zoneTable[xBand(x % cellSize)][yBand(y % cellSize)];
+}
+
+void TForm1::dragPath(DragEvent event, int x, int y)
+{
+    // A running search works on the path fields between its slices, and a board that failed its
+    // numbering check has no start cell: the mouse draws nothing on either.
+    if (searching || !numberingPassed)
+        return;
+    const std::uint8_t z = zoneOf(x, y);
+
+    if (event == DragEvent::release) {
+        // Every release ends the drag and judges the path, also on a gap or grid line and also outside
+        // the board (where leaving has already ended the drag): the user let go, and sees the verdict.
+        if (dragState == dragLeaving || dragState == dragEntering)
+            eraseStep(dragCell, dragTarget);
+        dragState = dragIdle;
+        checkPath();
+        return;
+    }
+    if (z == zoneNone)
+        return;
+    const auto c = static_cast<std::uint8_t>(cellAt(x, y));
+
+    if (event == DragEvent::press) {
+        msglabel->setText("");
+        if (z != zoneCenter)
+            return;
+        if (cells[c].next != 0)
+            cutPathAfter(c);
+        if (c != startCell && cells[c].prev == 0)
+            return;
+        // A second button pressed in the middle of a step starts afresh; the bar of that step goes.
+        if (dragState == dragLeaving || dragState == dragEntering)
+            eraseStep(dragCell, dragTarget);
+        dragCell = c;
+        lastZone = zoneCenter;
+        dragDir = 0;
+        dragState = dragAtCell;
+        return;
+    }
+
+    if (z == lastZone)
+        return;
+    switch (dragState) {
+    case dragAtCell: {
+        std::uint8_t t = 0;
+        if (c != dragCell || !canStep(c, z, t))
+            return;
+        lastZone = z;
+        if (cells[t].next != c) {  // forward
+            dragTarget = t;
+            dragDir = z;
+            drawPathBar(c, z, 1);
+            dragState = dragLeaving;
+        } else {  // back into the cell before: the last step goes at once
+            dragCell = t;
+            dragTarget = c;
+            dragDir = reverseZone[z];
+            eraseStep(t, c);
+            drawPathBar(t, dragDir, 2);
+            cells[t].next = 0;
+            cells[t].outDir = 0;
+            cells[c].inDir = 0;
+            cells[c].prev = 0;
+            dragState = dragEntering;
+        }
+        return;
+    }
+    case dragLeaving:
+        if (c == dragCell && z == zoneCenter) {
+            eraseStep(dragCell, dragTarget);
+            lastZone = zoneCenter;
+            dragDir = 0;
+            dragState = dragAtCell;
+        } else if (c == dragTarget && z == reverseZone[dragDir]) {
+            drawPathBar(dragCell, dragDir, 2);
+            lastZone = z;
+            dragState = dragEntering;
+        }
+        return;
+    case dragEntering:
+        if (c == dragCell && z == dragDir) {
+            eraseStep(dragCell, dragTarget);
+            drawPathBar(dragCell, dragDir, 1);
+            lastZone = z;
+            dragState = dragLeaving;
+        } else if (c == dragTarget && z == zoneCenter) {
+            drawPathBar(dragCell, dragDir, 3);
+            lastZone = zoneCenter;
+            cells[dragCell].outDir = dragDir;
+            cells[dragCell].next = dragTarget;
+            cells[dragTarget].inDir = dragDir;
+            cells[dragTarget].prev = dragCell;
+            dragCell = dragTarget;
+            dragState = dragAtCell;
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void TForm1::abandonDrag()
+{
+    if (searching)
+        return;
+    if (dragState == dragLeaving || dragState == dragEntering)
+        eraseStep(dragCell, dragTarget);
+    dragState = dragIdle;
+}
+
+bool TForm1::canStep(std::uint8_t cell, std::uint8_t dir, std::uint8_t& target) const
+{
+    target = 0;
+    if (cells[cell].walls & dir)
+        return false;
+    // The border walls refuse every step off the board, so the neighbour needs no edge test.
+    target = neighbour(cell, dir);
+    if (target == 0)
+        return false;
+    return isFree(target) || cells[target].next == cell;
+}
+
+void TForm1::cutPathAfter(std::uint8_t cell)
+{
+    // Without a start cell there is no path to shorten or redraw.
+    if (!isBoardCell(startCell) || !isBoardCell(cell))
+        return;
+    // Every walk is bounded by the board's size: a path visits each cell at most once.
+    std::uint8_t last = cell;
+    for (int steps = 0; cells[last].next != 0 && steps < boardCells(); ++steps)
+        last = cells[last].next;
+    for (int steps = 0; last != cell && last != 0 && steps < boardCells(); ++steps) {
+        TCell& passed = cells[last];
+        last = passed.prev;
+        passed.inDir = 0;
+        passed.outDir = 0;
+        passed.next = 0;
+        passed.prev = 0;
+    }
+    cells[cell].outDir = 0;
+    cells[cell].next = 0;
+    clearBitmap(*boardBitmap);
+    drawPath();
+    showBoard();
+}
+
+void TForm1::eraseStep(std::uint8_t cell, std::uint8_t other)
+{
+    Canvas& path = boardBitmap->canvas();
+    path.setBrush(colours::white);
+    path.fillRect(cellRect(cell));
+    // The bar entering the cell shared its square with the step that goes.
+    if (cells[cell].prev != 0)
+        drawPathStep(cells[cell].prev);
+    if (other != 0) {
+        path.setBrush(colours::white);
+        path.fillRect(cellRect(other));
+        refreshCell(other);
+    }
+    refreshCell(cell);
+}
+
+void TForm1::checkPath()
+{
+    // Without a start cell there is no path to judge; the status line keeps its message.
+    if (!isBoardCell(startCell))
+        return;
+    unsigned expected = 1;
+    int count = 1;
+    std::uint8_t c = startCell;
+    const char* message = nullptr;
+    for (; cells[c].next != 0 && count < boardCells(); ++count) {
+        if (cells[c].number > expected) {
+            message = "No solution: cell sequence error";
+            break;
+        }
+        if (cells[c].number == expected)
+            ++expected;
+        c = cells[c].next;
+    }
+    if (!message) {
+        if (count < boardCells())
+            message = "No Solution: empty cells.";
+        else if (cells[c].number == maxNumber)
+            message = "Solution found. Congratulations!";
+        else
+            message = "No solution: wrong path end.";
+    }
+    msglabel->setText(message);
+}
 
 }  // namespace lum

@@ -12,11 +12,12 @@
 #include <QWindow>
 
 #include <initializer_list>
+#include <vector>
 
 namespace lum::test {
 
 // Records a path in the cells' links, cell by cell; each cell must be a neighbour of the one before.
-inline void layPath(std::initializer_list<int> path)
+inline void layPath(const std::vector<int>& path)
 {
     int before = 0;
     for (int c : path) {
