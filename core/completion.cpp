@@ -1,0 +1,501 @@
+// The completion search: forcing with chains of forced edges, the block check, and the branching.
+//
+// Every rule here only ever refuses a branch that holds no completion, a completion being a path
+// from the head through every free cell that ends on the end cell, crosses no wall and, when
+// numbers count, meets the free numbered cells in the order expected, expected + 1, ..., top.
+#include "completion.h"
+
+#include <cstring>
+#include <initializer_list>
+
+namespace lum {
+
+namespace {
+
+constexpr std::uint8_t bitCount[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+constexpr std::uint8_t lowestBit[16] = {0, 0, 1, 0, 2, 0, 1, 0, 3, 0, 1, 0, 2, 0, 1, 0};
+
+std::uint8_t bit(int k)
+{
+    return static_cast<std::uint8_t>(1u << k);
+}
+
+}  // namespace
+
+void PathBoard::load()
+{
+    count = boardCells();
+    start = startCell;
+    end = endCell;
+    top = maxNumber;
+    const int delta[4] = {1, -hsize, -1, hsize};
+    for (int i = 0; i <= count; ++i) {
+        number[i] = i == 0 ? 0 : cells[i].number;
+        for (int k = 0; k < 4; ++k)
+            step[i][k] = i == 0 || (cells[i].walls & compass[k]) ? 0 : static_cast<std::uint8_t>(i + delta[k]);
+        colour[i] = static_cast<std::int8_t>(((i - 1) % hsize + (i - 1) / hsize) % 2 == 0 ? 1 : -1);
+    }
+}
+
+bool RunBudget::spend()
+{
+    if (stopped_ || (limits_.maxNodes != 0 && used_ >= limits_.maxNodes) ||
+        ((used_ & 4095) == 0 && limits_.stop != nullptr && limits_.stop->load(std::memory_order_relaxed)))
+        stopped_ = true;
+    else
+        ++used_;
+    return stopped_;
+}
+
+Completion::Completion(const PathBoard& board, RunBudget& budget) : board_(board), budget_(budget)
+{
+    std::memset(seen_, 0, sizeof seen_);
+    std::memset(endSide_, 0, sizeof endSide_);
+}
+
+int Completion::count(const PathPosition& position, int limit)
+{
+    at_ = position;
+    limit_ = limit;
+    found_ = 0;
+    Frame& f = frames_[0];
+    cellCount_ = 0;
+    workCount_ = 0;
+    for (int c = 1; c <= board_.count; ++c) {
+        if (!at_.free[c] && c != at_.head)
+            continue;
+        const std::uint8_t x = static_cast<std::uint8_t>(c);
+        cells_[cellCount_++] = x;
+        work_[workCount_++] = x;
+        f.open[x] = 0;
+        for (int k = 0; k < 4; ++k) {
+            const std::uint8_t y = board_.step[x][k];
+            if (at_.free[y] || y == at_.head)
+                f.open[x] |= bit(k);
+        }
+        f.forced[x] = 0;
+        f.other[x] = x;
+        f.length[x] = 1;
+        // The head stands for the number met last, so the chain from it must go on with the next.
+        f.near[x] = !at_.inOrder ? 0 : x == at_.head ? static_cast<std::uint8_t>(at_.expected - 1) : board_.number[x];
+        f.rise[x] = 0;
+    }
+    // With numbers in order, each number still due stands on exactly one free cell; one missing
+    // leaves nothing to complete.
+    if (at_.inOrder) {
+        for (int k = at_.expected; k <= board_.top; ++k)
+            waypoint_[k] = 0;
+        for (int i = 0; i < cellCount_; ++i)
+            if (cells_[i] != at_.head && board_.number[cells_[i]] != 0)
+                waypoint_[board_.number[cells_[i]]] = cells_[i];
+        for (int k = at_.expected; k <= board_.top; ++k)
+            if (waypoint_[k] == 0)
+                return 0;
+    }
+    for (int i = 0; i < cellCount_; ++i)
+        pruneEnd(f, cells_[i]);
+    if (!settle(f) || !blocksInLine(f) || !stretchesFit(f))
+        return 0;
+    // Two ways of branching take turns with a growing allowance of branches; any run that ends
+    // within its allowance has the answer.
+    for (std::uint64_t allowance = firstAllowance; ; allowance *= 2) {
+        for (const bool fromHead : {false, true}) {
+            fromHead_ = fromHead;
+            runLeft_ = fromHead ? allowance / 2 : allowance;
+            cutShort_ = false;
+            found_ = 0;
+            branch(0);
+            if (found_ >= limit_ || !cutShort_ || budget_.stopped())
+                return found_;
+        }
+    }
+}
+
+// Whether the chains ending at x and at y may join through the edge between them: the join must
+// not close a loop, must not join the head to the end while cells are left over, and must keep the
+// numbers rising by one at a time along the path. `rise` gets the direction of the numbers on the
+// joined chain, towards y's far end.
+bool Completion::joinable(const Frame& f, std::uint8_t x, std::uint8_t y, std::int8_t& rise) const
+{
+    const std::uint8_t a = f.other[x], b = f.other[y];
+    if (a == y)
+        return false;
+    if (((a == at_.head && b == board_.end) || (a == board_.end && b == at_.head)) &&
+        f.length[x] + f.length[y] != cellCount_)
+        return false;
+    // Consecutive numbered cells along the path hold consecutive numbers.
+    const std::uint8_t p = f.near[x], q = f.near[y];
+    if (p != 0 && q != 0) {
+        if (q == p + 1 && f.rise[x] >= 0 && f.rise[y] <= 0)
+            rise = 1;
+        else if (p == q + 1 && f.rise[x] <= 0 && f.rise[y] >= 0)
+            rise = -1;
+        else
+            return false;
+    } else {
+        rise = p != 0 ? f.rise[x] : static_cast<std::int8_t>(-f.rise[y]);
+    }
+    return true;
+}
+
+// Drops the open edges at a chain's end that could not join the chain at their other side.
+void Completion::pruneEnd(Frame& f, std::uint8_t x)
+{
+    for (int k = 0; k < 4; ++k) {
+        if (!(f.open[x] >> k & 1))
+            continue;
+        std::int8_t rise;
+        if (!joinable(f, x, board_.step[x][k], rise))
+            drop(f, x, k);
+    }
+}
+
+// Decides the edge from x in direction k as used. Both cells must still need an edge and their
+// chains must be joinable.
+bool Completion::force(Frame& f, std::uint8_t x, int k)
+{
+    const std::uint8_t y = board_.step[x][k];
+    std::int8_t rise;
+    if (bitCount[f.forced[x]] >= need(x) || bitCount[f.forced[y]] >= need(y) || !joinable(f, x, y, rise))
+        return false;
+    const int back = (k + 2) & 3;
+    f.open[x] &= static_cast<std::uint8_t>(~bit(k));
+    f.open[y] &= static_cast<std::uint8_t>(~bit(back));
+    f.forced[x] |= bit(k);
+    f.forced[y] |= bit(back);
+    work_[workCount_++] = y;
+
+    const std::uint8_t a = f.other[x], b = f.other[y];
+    const int length = f.length[x] + f.length[y];
+    const std::uint8_t p = f.near[x], q = f.near[y];
+    const std::uint8_t nearA = f.near[a] != 0 ? f.near[a] : q;
+    const std::uint8_t nearB = f.near[b] != 0 ? f.near[b] : p;
+    f.other[a] = b;
+    f.other[b] = a;
+    f.length[a] = f.length[b] = static_cast<std::uint8_t>(length);
+    f.near[a] = nearA;
+    f.near[b] = nearB;
+    f.rise[b] = rise;
+    f.rise[a] = static_cast<std::int8_t>(-rise);
+    // The two ends of the new chain may no longer join everything they could before.
+    if (bitCount[f.forced[a]] < need(a))
+        pruneEnd(f, a);
+    if (bitCount[f.forced[b]] < need(b))
+        pruneEnd(f, b);
+    return true;
+}
+
+// Decides the edge from x in direction k as unused.
+void Completion::drop(Frame& f, std::uint8_t x, int k)
+{
+    const std::uint8_t y = board_.step[x][k];
+    f.open[x] &= static_cast<std::uint8_t>(~bit(k));
+    f.open[y] &= static_cast<std::uint8_t>(~bit((k + 2) & 3));
+    work_[workCount_++] = x;
+    work_[workCount_++] = y;
+    dropped_ = true;
+}
+
+// Forcing: a cell with no more candidate edges than it needs uses them all, and a cell with all the
+// edges it needs uses no other. False when a cell is left needing more than it can get.
+bool Completion::settle(Frame& f)
+{
+    while (workCount_ > 0) {
+        const std::uint8_t x = work_[--workCount_];
+        const int needed = need(x) - bitCount[f.forced[x]];
+        const std::uint8_t open = f.open[x];
+        if (bitCount[open] < needed || needed < 0)
+            return false;
+        if (open == 0 || (needed != 0 && bitCount[open] != needed))
+            continue;
+        for (int k = 0; k < 4; ++k) {
+            if (!(open >> k & 1))
+                continue;
+            if (needed == 0)
+                drop(f, x, k);
+            else if (!force(f, x, k))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The block check. Leave the end cell out: the rest of the path runs from the head to a neighbour y
+// of the end through every other cell. A cell whose removal splits those cells (a cut cell) is
+// passed once, so it splits them in two, the head's part and y's part, and the path covers the
+// head's part, the cut cell, then y's part. So the cut cells line up one behind the other, every
+// part cut off holds a neighbour of the end, and in order the part cut off holds the highest numbers
+// but the end's. Between two cut cells in a row (or the head, or y, whose colour is the end's
+// opposite) the path covers a piece of the board whose checkerboard colours must balance as a path
+// between those two cells demands: as many cells of each colour when they differ in colour, one
+// more of their colour when they share it. One depth-first pass from the head over the undecided
+// and forced edges finds the cut cells (a subtree that no back edge leaves above its parent is cut
+// off by that parent) and the colour sums.
+bool Completion::blocksInLine(const Frame& f)
+{
+    if (++stamp_ == 0) {
+        std::memset(seen_, 0, sizeof seen_);
+        stamp_ = 1;
+    }
+    const std::uint8_t head = at_.head, end = board_.end;
+    const std::uint8_t endEdges = f.open[end] | f.forced[end];
+    for (int k = 0; k < 4; ++k)
+        endSide_[board_.step[end][k]] = endEdges >> k & 1;
+    auto visit = [&](std::uint8_t v, std::uint8_t parent, int time) {
+        seen_[v] = stamp_;
+        order_[v] = low_[v] = static_cast<std::uint8_t>(time);
+        balance_[v] = board_.colour[v];
+        touchesEnd_[v] = endSide_[v];
+        const bool numbered = at_.inOrder && v != head && board_.number[v] != 0;
+        numbers_[v] = numbered;
+        least_[v] = numbered ? board_.number[v] : 255;
+        parent_[v] = parent;
+    };
+    int time = 1, depth = 0, rootChildren = 0, cuts = 0;
+    visit(head, 0, time);
+    stackCell_[0] = head;
+    stackEdges_[0] = f.open[head] | f.forced[head];
+    for (;;) {
+        const std::uint8_t v = stackCell_[depth];
+        if (stackEdges_[depth] != 0) {
+            const int k = lowestBit[stackEdges_[depth]];
+            stackEdges_[depth] &= static_cast<std::uint8_t>(stackEdges_[depth] - 1);
+            const std::uint8_t w = board_.step[v][k];
+            if (w == end)
+                continue;
+            if (seen_[w] != stamp_) {
+                visit(w, v, ++time);
+                ++depth;
+                stackCell_[depth] = w;
+                stackEdges_[depth] = f.open[w] | f.forced[w];
+            } else if (w != parent_[v] && order_[w] < low_[v]) {
+                low_[v] = order_[w];
+            }
+            continue;
+        }
+        if (depth == 0)
+            break;
+        const std::uint8_t p = stackCell_[--depth];
+        if (low_[v] < low_[p])
+            low_[p] = low_[v];
+        balance_[p] = static_cast<std::int8_t>(balance_[p] + balance_[v]);
+        touchesEnd_[p] = touchesEnd_[p] || touchesEnd_[v];
+        numbers_[p] = static_cast<std::uint8_t>(numbers_[p] + numbers_[v]);
+        if (least_[v] < least_[p])
+            least_[p] = least_[v];
+        if (p == head) {
+            if (++rootChildren > 1)
+                return false;
+        } else if (low_[v] >= order_[p]) {
+            if (!touchesEnd_[v])
+                return false;
+            if (cuts > 0 && (cutParent_[cuts - 1] == p || order_[cutChild_[cuts - 1]] < order_[v]))
+                return false;  // a third part, or two parts side by side
+            if (numbers_[v] != 0 && least_[v] != board_.top - numbers_[v])
+                return false;
+            cutParent_[cuts] = p;
+            cutChild_[cuts++] = v;
+        }
+    }
+    if (time != cellCount_ - 1 || !touchesEnd_[head])
+        return false;
+    // Pieces from y's side back to the head's: a path through a piece from a to b has colour
+    // balance (colour a + colour b) / 2.
+    int endColour = -board_.colour[end], inner = 0;
+    for (int j = 0; j < cuts; ++j) {
+        const int a = board_.colour[cutParent_[j]];
+        const int part = balance_[cutChild_[j]];
+        if (2 * (a + part - inner) != a + endColour)
+            return false;
+        endColour = a;
+        inner = part;
+    }
+    return 2 * (balance_[head] - inner) == board_.colour[head] + endColour;
+}
+
+// The stretches between numbers. With numbers in order, the path runs from the head (standing for
+// the number met last) to the cell of the expected number, from there to the next number's cell,
+// and so on to the end, each stretch through blank cells only. So the blank cells fall into
+// regions (joined by usable edges); the two cells of each stretch either touch or both touch one
+// region; every region touches both cells of some stretch, since its cells lie on stretches; and a
+// stretch lies in one region, so a region that only one stretch can use is covered by it from one
+// cell to the other, and its colours must balance as such a path demands.
+bool Completion::stretchesFit(const Frame& f)
+{
+    if (!at_.inOrder)
+        return true;
+    if (++stamp_ == 0) {
+        std::memset(seen_, 0, sizeof seen_);
+        stamp_ = 1;
+    }
+    int regions = 0;
+    for (int i = 0; i < cellCount_; ++i) {
+        const std::uint8_t c = cells_[i];
+        if (c == at_.head || board_.number[c] != 0 || seen_[c] == stamp_)
+            continue;
+        seen_[c] = stamp_;
+        region_[c] = static_cast<std::uint8_t>(regions);
+        int balance = 0, done = 0, size = 1;
+        stackCell_[0] = c;
+        while (done < size) {
+            const std::uint8_t v = stackCell_[done++];
+            balance += board_.colour[v];
+            const std::uint8_t edges = f.open[v] | f.forced[v];
+            for (int k = 0; k < 4; ++k) {
+                const std::uint8_t w = board_.step[v][k];
+                if ((edges >> k & 1) && w != at_.head && board_.number[w] == 0 && seen_[w] != stamp_) {
+                    seen_[w] = stamp_;
+                    region_[w] = static_cast<std::uint8_t>(regions);
+                    stackCell_[size++] = w;
+                }
+            }
+        }
+        regionBalance_[regions] = static_cast<std::int8_t>(balance);
+        regionUsers_[regions] = 0;
+        ++regions;
+    }
+    // The regions next to a cell, as a list of up to four.
+    auto regionsBy = [&](std::uint8_t c, std::uint8_t* out) {
+        int n = 0;
+        const std::uint8_t edges = f.open[c] | f.forced[c];
+        for (int k = 0; k < 4; ++k) {
+            const std::uint8_t w = board_.step[c][k];
+            if ((edges >> k & 1) && w != at_.head && board_.number[w] == 0) {
+                bool listed = false;
+                for (int j = 0; j < n; ++j)
+                    listed = listed || out[j] == region_[w];
+                if (!listed)
+                    out[n++] = region_[w];
+            }
+        }
+        return n;
+    };
+    for (int k = at_.expected - 1; k < board_.top; ++k) {
+        const std::uint8_t a = k == at_.expected - 1 ? at_.head : waypoint_[k];
+        const std::uint8_t b = waypoint_[k + 1];
+        std::uint8_t byA[4], byB[4];
+        const int nA = regionsBy(a, byA), nB = regionsBy(b, byB);
+        bool touch = false;
+        for (int j = 0; j < 4; ++j)
+            touch = touch || (board_.step[a][j] == b && ((f.open[a] | f.forced[a]) >> j & 1));
+        bool shared = false;
+        for (int i = 0; i < nA; ++i)
+            for (int j = 0; j < nB; ++j)
+                if (byA[i] == byB[j]) {
+                    shared = true;
+                    ++regionUsers_[byA[i]];
+                    regionUser_[byA[i]] = static_cast<std::uint8_t>(k);
+                }
+        if (!touch && !shared)
+            return false;
+    }
+    for (int r = 0; r < regions; ++r) {
+        if (regionUsers_[r] == 0)
+            return false;
+        if (regionUsers_[r] == 1) {
+            const int k = regionUser_[r];
+            const std::uint8_t a = k == at_.expected - 1 ? at_.head : waypoint_[k];
+            const std::uint8_t b = waypoint_[k + 1];
+            if (2 * regionBalance_[r] != -(board_.colour[a] + board_.colour[b]))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Branches on an open edge of one cell: either the cell with the least room to choose, which
+// finds contradictions early, or the far end of the head's chain, which grows the path like a walk
+// and finds completions early.
+void Completion::branch(int depth)
+{
+    if (budget_.spend())
+        return;
+    if (runLeft_ == 0) {
+        cutShort_ = true;
+        return;
+    }
+    --runLeft_;
+    ++branches_;
+    const Frame& f = frames_[depth];
+    std::uint8_t best = 0;
+    const std::uint8_t headEnd = f.other[at_.head];
+    if (fromHead_ && f.open[headEnd] != 0 && bitCount[f.forced[headEnd]] < need(headEnd)) {
+        best = headEnd;
+    } else {
+        int bestSlack = 5;
+        for (int i = 0; i < cellCount_; ++i) {
+            const std::uint8_t x = cells_[i];
+            const int open = bitCount[f.open[x]];
+            if (open == 0)
+                continue;
+            const int slack = open - (need(x) - bitCount[f.forced[x]]);
+            if (slack < bestSlack) {
+                best = x;
+                bestSlack = slack;
+            }
+        }
+    }
+    if (best == 0) {
+        // Every edge decided and every need met without a loop: one path from the head to the end.
+        ++found_;
+        recordWitness(f);
+        return;
+    }
+    // Of the best cell's open edges, the one towards the neighbour with the least room; runs from
+    // the head break ties by lot, so that a restart does not repeat the same choices.
+    int k = -1, kScore = 1000;
+    for (int j = 0; j < 4; ++j) {
+        if (!(f.open[best] >> j & 1))
+            continue;
+        int score = 8 * bitCount[f.open[board_.step[best][j]]];
+        if (fromHead_)
+            score += static_cast<int>(nextRandom() % 12);
+        if (score < kScore) {
+            k = j;
+            kScore = score;
+        }
+    }
+    for (const bool use : {true, false}) {
+        Frame& g = frames_[depth + 1];
+        g = f;
+        workCount_ = 0;
+        dropped_ = false;
+        work_[workCount_++] = best;
+        bool holds = true;
+        if (use)
+            holds = force(g, best, k);
+        else
+            drop(g, best, k);
+        // The block check reads only which edges are still usable: with none dropped, it holds as before.
+        if (holds && settle(g) && (!dropped_ || (blocksInLine(g) && stretchesFit(g))))
+            branch(depth + 1);
+        if (found_ >= limit_ || budget_.stopped() || cutShort_)
+            return;
+    }
+}
+
+std::uint32_t Completion::nextRandom()
+{
+    random_ ^= random_ << 13;
+    random_ ^= random_ >> 17;
+    random_ ^= random_ << 5;
+    return random_;
+}
+
+void Completion::recordWitness(const Frame& f)
+{
+    std::uint8_t prev = 0, cur = at_.head;
+    int i = 0;
+    witness_[i++] = cur;
+    while (cur != board_.end && i <= cellCount_) {
+        std::uint8_t next = 0;
+        for (int k = 0; k < 4; ++k)
+            if ((f.forced[cur] >> k & 1) && board_.step[cur][k] != prev)
+                next = board_.step[cur][k];
+        prev = cur;
+        cur = next;
+        witness_[i++] = cur;
+    }
+}
+
+}  // namespace lum

@@ -1,0 +1,137 @@
+// Whether a partly built path can still be completed, decided by a search that branches on edges.
+#pragma once
+
+#include <cstdint>
+
+#include "board.h"
+#include "fast_search.h"
+
+namespace lum {
+
+// The four directions in the order the edge masks below use: bit k stands for compass[k].
+constexpr std::uint8_t compass[4] = {dirRight, dirUp, dirLeft, dirDown};
+
+// The board as the path searches read it, copied once per run.
+struct PathBoard {
+    int count;                              // board cells
+    std::uint8_t start, end, top;           // start cell, end cell, highest number
+    std::uint8_t number[maxCells + 1];      // clue numbers
+    std::uint8_t step[maxCells + 1][4];     // neighbour across each open edge, in compass order; 0 behind a wall
+    std::int8_t colour[maxCells + 1];       // checkerboard colour, +1 or -1
+
+    // Copies the board and the numbering check's findings.
+    void load();
+};
+
+// Work counted against the bounds of one run.
+class RunBudget {
+public:
+    explicit RunBudget(const SearchLimits& limits) : limits_(limits) {}
+
+    // Counts one step or branch; true when the run must stop.
+    bool spend();
+
+    bool stopped() const { return stopped_; }
+    std::uint64_t used() const { return used_; }
+
+private:
+    const SearchLimits limits_;
+    std::uint64_t used_ = 0;
+    bool stopped_ = false;
+};
+
+// A position to complete: a path from the head through every free cell to the end cell.
+struct PathPosition {
+    const bool* free;        // by cell: off the path so far
+    std::uint8_t head;       // the path's last cell
+    int left;                // free cells, the end cell among them
+    std::uint8_t expected;   // the next number due
+    bool inOrder;            // the free numbered cells must be met in the order expected, expected + 1, ...;
+                             // false to ignore numbers
+};
+
+// The completion search. Its state is a set of edges the path must use (forced) and edges still
+// undecided (open) at each cell. Every cell passed through needs two path edges, the head and the
+// end one each. Forcing applies these needs until nothing changes; then the block check looks at
+// the whole; then it branches on an open edge of the most constrained cell: once using it, once
+// not. Every branch that survives to the end, with every cell's edges decided, is one completion.
+class Completion {
+public:
+    Completion(const PathBoard& board, RunBudget& budget);
+
+    // How many completions the position has, counting up to `limit`; 0 also when the budget stopped
+    // the run (see RunBudget::stopped).
+    int count(const PathPosition& position, int limit);
+
+    // The cells of the last completion found, from the head to the end cell.
+    const std::uint8_t* witness() const { return witness_; }
+
+    std::uint64_t branches() const { return branches_; }
+
+private:
+    // The decided and undecided edges at one branch of the search, with the forced chains.
+    struct Frame {
+        std::uint8_t open[maxCells + 1];    // undecided edges, bit k for compass[k]
+        std::uint8_t forced[maxCells + 1];  // edges the path must use
+        std::uint8_t other[maxCells + 1];   // of a chain's end: the chain's other end
+        std::uint8_t length[maxCells + 1];  // of a chain's end: cells on the chain
+        std::uint8_t near[maxCells + 1];    // of a chain's end: the number on the chain nearest to it, 0 for none
+        std::int8_t rise[maxCells + 1];     // of a chain's end: +1 when the numbers rise towards it, -1 when they fall, 0 when unknown
+    };
+
+    const PathBoard& board_;
+    RunBudget& budget_;
+    PathPosition at_;
+    std::uint8_t cells_[maxCells + 1];      // the head and the free cells
+    int cellCount_;
+    Frame frames_[2 * maxCells];            // one per branching depth: no more depths than edges
+    std::uint8_t work_[8 * maxCells];       // cells whose needs to apply again
+    int workCount_;
+    bool dropped_ = false;                  // an edge was dropped since the last block check
+    std::uint8_t witness_[maxCells + 1];
+    std::uint64_t branches_ = 0;
+    int found_ = 0;
+    int limit_ = 1;
+    bool fromHead_ = false;                 // how this run branches, see branch()
+    std::uint64_t runLeft_ = 0;             // branches this run may still make
+    bool cutShort_ = false;                 // this run used up its allowance
+    static constexpr std::uint64_t firstAllowance = 64;
+    std::uint32_t random_ = 2463534242u;    // xorshift state for breaking ties
+
+    // Scratch space of the block check.
+    std::uint32_t seen_[maxCells + 1];
+    std::uint32_t stamp_ = 0;
+    std::uint8_t order_[maxCells + 1];
+    std::uint8_t low_[maxCells + 1];
+    std::int8_t balance_[maxCells + 1];
+    bool touchesEnd_[maxCells + 1];
+    bool endSide_[maxCells + 1];
+    std::uint8_t numbers_[maxCells + 1];
+    std::uint8_t least_[maxCells + 1];
+    std::uint8_t stackCell_[maxCells + 1];
+    std::uint8_t stackEdges_[maxCells + 1];  // edges still to follow
+    std::uint8_t parent_[maxCells + 1];
+    std::uint8_t cutParent_[maxCells + 1];
+    std::uint8_t cutChild_[maxCells + 1];
+
+    // Scratch space of the stretch check.
+    std::uint8_t waypoint_[256];            // the free cell of each number still due
+    std::uint8_t region_[maxCells + 1];     // of a blank cell: its region
+    std::int8_t regionBalance_[maxCells];   // of a region: its colour sum
+    std::uint8_t regionUsers_[maxCells];    // of a region: how many stretches can use it
+    std::uint8_t regionUser_[maxCells];     // of a region: the number a stretch using it starts from
+
+    int need(std::uint8_t cell) const { return cell == at_.head || cell == board_.end ? 1 : 2; }
+    bool settle(Frame& f);
+    bool joinable(const Frame& f, std::uint8_t x, std::uint8_t y, std::int8_t& rise) const;
+    void pruneEnd(Frame& f, std::uint8_t x);
+    bool force(Frame& f, std::uint8_t x, int k);
+    void drop(Frame& f, std::uint8_t x, int k);
+    bool blocksInLine(const Frame& f);
+    bool stretchesFit(const Frame& f);
+    void branch(int depth);
+    void recordWitness(const Frame& f);
+    std::uint32_t nextRandom();
+};
+
+}  // namespace lum

@@ -1,0 +1,356 @@
+// The fast path search and the solution counter.
+//
+// Both walk the same tree as the slice search: from the path's last cell they try straight on, a
+// left turn and a right turn (the start tries right, up, left, down), accept a step onto a cell
+// off the path that holds no 1 and no number above the expected one, let the cell with the highest
+// number in only as the last cell, and apply the slice search's look-ahead. Where the slice search
+// would walk into a branch and come back empty-handed, this walk asks the completion search
+// (completion.h) first and skips the branch. Skipping only branches without a solution leaves the
+// first solution, in the same order of tries, unchanged, provided the skip also leaves the expected
+// number as walking the branch would have.
+//
+// That proviso is the slice search's retreat rule: taking back a numbered cell sets the expected
+// number to that cell's number. When numbers do not repeat, a numbered cell is only ever entered
+// when its number is the expected one, so the rule restores exactly the value from before the step,
+// and walking any branch leaves the expected number as it was. When numbers repeat, a branch may
+// enter a second copy of a number already met and, on its way back, lower the expected number for
+// everything tried after it. Two cases are safe all the same:
+// - A branch that starts on a numbered cell ends with the retreat from that cell, which sets the
+//   expected number to that cell's number whatever happened inside; such a branch may be skipped
+//   when no path through every cell completes it, numbers aside.
+// - A position is "clean" when every free numbered cell holds at least the expected number and no
+//   two of them share one. The first numbered cell a branch from a clean position enters must then
+//   hold exactly the expected number, the next one the number after, and so on: nothing inside
+//   lowers the expected number, the branch comes back with the value it started with, and the
+//   paths the slice search accepts in it are exactly those that meet the free numbered cells in
+//   order. Puzzles without repeated numbers are clean everywhere.
+// In a position that is not clean, a step onto a blank cell is walked just as the slice search walks
+// it. A completion search that finds a path also hands it over (the witness); while the walk follows
+// it, the branch it is in is known to hold a solution and needs no further asking.
+//
+// The counter walks the same tree but restores the expected number on every retreat, so its
+// branches have no after-effects; from a clean position it lets the completion search count.
+//
+// Nothing is allocated while the search runs: the engine and its completion search are allocated
+// once per run, and the walk's state (free cells, their free neighbours, the path) is updated step
+// by step.
+#include "fast_search.h"
+
+#include <memory>
+
+#include "completion.h"
+#include "search.h"
+
+namespace lum {
+
+namespace {
+
+std::uint8_t leftTurn(std::uint8_t dir)
+{
+    return dir == dirDown ? dirRight : static_cast<std::uint8_t>(dir << 1);
+}
+
+// Position of a direction code in compass.
+int compassIndex(std::uint8_t dir)
+{
+    return dir == dirRight ? 0 : dir == dirUp ? 1 : dir == dirLeft ? 2 : 3;
+}
+
+enum class Walk { empty, found, stopped };
+
+class PathEngine {
+public:
+    PathEngine(const SearchLimits& limits, bool counting);
+
+    // The tree from the start cell; the path holds the solution when it returns found.
+    Walk run();
+
+    void writePath() const;
+
+    std::uint64_t steps() const { return steps_; }
+    std::uint64_t branches() const { return completion_.branches(); }
+    int solutions() const { return solutions_; }
+
+    int limit = 1;  // the counter stops at this many solutions
+
+private:
+    PathBoard board_;
+    RunBudget budget_;
+    Completion completion_;
+    const bool counting_;
+
+    std::uint8_t nearStart_[maxCells + 1];  // 1 when an open edge joins the cell to the start
+    std::uint8_t numbered_[maxCells];       // the numbered cells other than the start
+    int numberedCount_ = 0;
+    bool distinct_ = true;                  // no number stands twice
+
+    bool free_[maxCells + 1];               // off the path; never the start, never cell 0
+    std::uint8_t degree_[maxCells + 1];     // of a free cell: its neighbours among the free cells and the head
+    std::uint8_t path_[maxCells + 1];       // the path, start first
+    std::uint8_t pathDir_[maxCells + 1];    // the direction of the step onto path_[i]
+    int length_ = 0;                        // cells on the path
+    int left_ = 0;                          // free cells
+    std::uint8_t expected_ = 2;             // the next number the path must meet
+    bool clean_ = true;                     // see above
+
+    std::uint8_t witness_[maxCells + 1];    // a solution the walk is following, start first
+    int agreed_ = 0;                        // how many cells of the path agree with it
+
+    std::uint64_t steps_ = 0;
+    int solutions_ = 0;
+
+    bool prepare();
+    template <bool counting>
+    Walk extend();
+    void enter(std::uint8_t from, std::uint8_t to, std::uint8_t dir);
+    void leave(std::uint8_t from, std::uint8_t to);
+    void refreshClean();
+    bool deadEnd(std::uint8_t from) const;
+    bool starved(std::uint8_t from, std::uint8_t head) const;
+    int completions(bool inOrder, int limit);
+    void takeWitness();
+};
+
+PathEngine::PathEngine(const SearchLimits& limits, bool counting)
+    : budget_(limits), completion_(board_, budget_), counting_(counting)
+{
+}
+
+// Copies the board and sets up the root; false when a second 1 or a second highest number rules
+// out every solution (the search never enters a 1, and the highest number only as the last cell).
+bool PathEngine::prepare()
+{
+    board_.load();
+    bool viable = true;
+    bool used[256] = {};
+    for (int i = 0; i <= board_.count; ++i) {
+        const std::uint8_t n = board_.number[i];
+        free_[i] = i != 0 && i != board_.start;
+        degree_[i] = 0;
+        nearStart_[i] = 0;
+        for (int k = 0; k < 4; ++k) {
+            const std::uint8_t next = board_.step[i][k];
+            if (next != 0)
+                ++degree_[i];
+            if (next != 0 && next == board_.start)
+                nearStart_[i] = 1;
+        }
+        if (n == 0 || i == board_.start)
+            continue;
+        if (n == 1 || (n == board_.top && i != board_.end))
+            viable = false;
+        distinct_ = distinct_ && !used[n];
+        used[n] = true;
+        numbered_[numberedCount_++] = static_cast<std::uint8_t>(i);
+    }
+    left_ = board_.count - 1;
+    expected_ = 2;
+    path_[0] = board_.start;
+    pathDir_[0] = 0;
+    length_ = 1;
+    refreshClean();
+    return viable;
+}
+
+Walk PathEngine::run()
+{
+    if (!prepare())
+        return Walk::empty;
+    if (counting_ && clean_) {
+        solutions_ = completions(true, limit);
+        return budget_.stopped() ? Walk::stopped : solutions_ >= limit ? Walk::found : Walk::empty;
+    }
+    // A root without any path through every cell has nothing for the walk to find.
+    if (completions(clean_, 1) == 0)
+        return budget_.stopped() ? Walk::stopped : Walk::empty;
+    if (!counting_ && clean_)
+        takeWitness();
+    return counting_ ? extend<true>() : extend<false>();
+}
+
+// Whether the free numbered cells make a clean position (see above).
+void PathEngine::refreshClean()
+{
+    if (distinct_)
+        return;
+    bool seen[256] = {};
+    clean_ = true;
+    for (int k = 0; k < numberedCount_; ++k) {
+        const std::uint8_t c = numbered_[k];
+        if (!free_[c])
+            continue;
+        const std::uint8_t n = board_.number[c];
+        if (n < expected_ || seen[n])
+            clean_ = false;
+        seen[n] = true;
+    }
+}
+
+void PathEngine::enter(std::uint8_t from, std::uint8_t to, std::uint8_t dir)
+{
+    free_[to] = false;
+    --left_;
+    path_[length_] = to;
+    pathDir_[length_] = dir;
+    ++length_;
+    // `from` leaves the cells still to be covered; `to` stays among them as the head.
+    for (std::uint8_t next : board_.step[from])
+        --degree_[next];
+    if (board_.number[to] != 0) {
+        if (board_.number[to] == expected_)
+            ++expected_;
+        refreshClean();
+    }
+}
+
+void PathEngine::leave(std::uint8_t from, std::uint8_t to)
+{
+    free_[to] = true;
+    ++left_;
+    --length_;
+    if (agreed_ > length_)
+        agreed_ = length_;
+    for (std::uint8_t next : board_.step[from])
+        ++degree_[next];
+}
+
+// The slice search's look-ahead after a step away from `from`. A free neighbour x of `from` is
+// never next to the new head (the board has no triangles), so x's free exits, which count the start
+// as free, are its degree plus one if it touches the start.
+bool PathEngine::deadEnd(std::uint8_t from) const
+{
+    for (std::uint8_t x : board_.step[from])
+        if (free_[x] && x != board_.end && degree_[x] + nearStart_[x] < 2)
+            return true;
+    return false;
+}
+
+// A quick look before asking the completion search: only the neighbours of `from` lost a
+// candidate. A free cell other than the end is passed through, so it needs two neighbours among
+// the free cells and the head; the end needs one; the head needs a free neighbour.
+bool PathEngine::starved(std::uint8_t from, std::uint8_t head) const
+{
+    for (std::uint8_t x : board_.step[from])
+        if (free_[x] && degree_[x] < (x == board_.end ? 1 : 2))
+            return true;
+    return degree_[head] == 0;
+}
+
+int PathEngine::completions(bool inOrder, int limit)
+{
+    const PathPosition position{free_, path_[length_ - 1], left_, expected_, inOrder};
+    return completion_.count(position, limit);
+}
+
+// Adopts the completion search's last path as the solution the walk follows.
+void PathEngine::takeWitness()
+{
+    const std::uint8_t* rest = completion_.witness();
+    for (int i = 0; i < length_; ++i)
+        witness_[i] = path_[i];
+    for (int i = length_; i < board_.count; ++i)
+        witness_[i] = rest[i - length_ + 1];
+    agreed_ = board_.count;
+}
+
+template <bool counting>
+Walk PathEngine::extend()
+{
+    const std::uint8_t cur = path_[length_ - 1];
+    std::uint8_t order[4] = {dirRight, dirUp, dirLeft, dirDown};
+    int tries = 4;
+    if (length_ > 1) {
+        const std::uint8_t in = pathDir_[length_ - 1];
+        order[0] = in;
+        order[1] = leftTurn(in);
+        order[2] = opposite[order[1]];
+        tries = 3;
+    }
+    for (int t = 0; t < tries; ++t) {
+        const std::uint8_t dir = order[t];
+        const std::uint8_t n = board_.step[cur][compassIndex(dir)];
+        // No free cell holds a 1 (prepare turns those puzzles down), so this is the slice search's test.
+        if (!free_[n] || board_.number[n] > expected_)
+            continue;
+        if (budget_.spend())
+            return Walk::stopped;
+        ++steps_;
+        const std::uint8_t before = expected_;
+        const bool onWitness = agreed_ == length_ && witness_[length_] == n;
+        enter(cur, n, dir);
+        bool descend = false;
+        if (board_.number[n] == board_.top && left_ == 0) {
+            if (!counting || ++solutions_ >= limit)
+                return Walk::found;
+        } else if (board_.number[n] != board_.top && left_ != 0 && (counting || !deadEnd(cur))) {
+            if (onWitness) {
+                agreed_ = length_;
+                descend = true;
+            } else if (!counting && !clean_ && board_.number[n] == 0) {
+                descend = true;  // a skip here could change the expected number for what follows
+            } else if (!starved(cur, n)) {
+                if (counting && clean_) {
+                    solutions_ += completions(true, limit - solutions_);
+                    if (solutions_ >= limit)
+                        return Walk::found;
+                } else {
+                    descend = completions(clean_, 1) > 0;
+                    if (descend && clean_)
+                        takeWitness();
+                }
+                if (budget_.stopped())
+                    return Walk::stopped;
+            }
+        }
+        if (descend) {
+            const Walk w = extend<counting>();
+            if (w != Walk::empty)
+                return w;
+        }
+        leave(cur, n);
+        // The slice search's retreat rule; the counter restores.
+        if (counting)
+            expected_ = before;
+        else if (board_.number[n] != 0)
+            expected_ = board_.number[n];
+        if (board_.number[n] != 0)
+            refreshClean();
+    }
+    return Walk::empty;
+}
+
+void PathEngine::writePath() const
+{
+    clearPath();
+    for (int i = 1; i < length_; ++i) {
+        TCell& a = cells[path_[i - 1]];
+        TCell& b = cells[path_[i]];
+        a.outDir = b.inDir = pathDir_[i];
+        a.next = path_[i];
+        b.prev = path_[i - 1];
+    }
+}
+
+}  // namespace
+
+FastSearchResult fastSearch(const SearchLimits& limits)
+{
+    const auto engine = std::make_unique<PathEngine>(limits, false);
+    const Walk w = engine->run();
+    if (w == Walk::empty)
+        clearPath();
+    else
+        engine->writePath();
+    const std::uint8_t status = w == Walk::found ? searchSolved : w == Walk::empty ? searchNoSolution : searchPaused;
+    return {status, engine->steps(), engine->branches()};
+}
+
+SolutionCount countSolutions(int limit, const SearchLimits& limits)
+{
+    const auto engine = std::make_unique<PathEngine>(limits, true);
+    engine->limit = limit;
+    const Walk w = engine->run();
+    return {engine->solutions(), w != Walk::stopped, engine->steps(), engine->branches()};
+}
+
+}  // namespace lum

@@ -1,0 +1,291 @@
+// The fast search against the slice search (outcome and path), the solution counter against a
+// plain count, and the fast search's limits.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <random>
+#include <string>
+
+#include "board.h"
+#include "checks.h"
+#include "fast_search.h"
+#include "puzzle_setup.h"
+#include "random_path.h"
+#include "search.h"
+
+using namespace lum;
+using lum::test::addWall;
+using lum::test::emptyBoard;
+using lum::test::noPathFields;
+using lum::test::numberedBoard;
+using lum::test::recordedPath;
+
+namespace {
+
+struct Answer {
+    std::uint8_t status;
+    std::vector<int> path;
+};
+
+// Runs the slice search to its end, giving up after `slices` calls (status searchPaused).
+Answer sliceAnswer(int slices)
+{
+    clearPath();
+    resetSearchState();
+    std::uint8_t status = searchBegin;
+    for (int call = 0; call < slices && (call == 0 || status == searchPaused); ++call)
+        searchStep(status);
+    return {status, recordedPath()};
+}
+
+// Both engines from the same board; false when the slice search needed more than `slices` calls.
+bool expectSameAnswer(const std::string& what, int slices = 100)
+{
+    const std::vector<TCell> board(cells, cells + maxCells + 1);
+    const Answer slow = sliceAnswer(slices);
+    if (slow.status == searchPaused)
+        return false;
+    std::copy(board.begin(), board.end(), cells);
+    const FastSearchResult fast = fastSearch();
+    EXPECT_EQ(fast.status, slow.status) << what;
+    EXPECT_EQ(recordedPath(), slow.path) << what;
+    if (fast.status == searchNoSolution) {
+        EXPECT_TRUE(noPathFields()) << what;
+    } else {
+        EXPECT_TRUE(pathLinksSound(hsize, vsize)) << what;
+    }
+    return true;
+}
+
+void placeNumbers(const std::vector<std::pair<int, int>>& numbers)
+{
+    for (auto [cell, number] : numbers)
+        cells[cell].number = static_cast<std::uint8_t>(number);
+}
+
+struct Example {
+    const char* what;
+    int columns, rows;
+    std::vector<std::pair<int, int>> numbers;
+    std::vector<std::pair<int, std::uint8_t>> walls;
+    std::uint8_t status;
+};
+
+// A random puzzle of 3 x 3 to 6 x 6 cells: numbers scattered at random (repeats and gaps, many
+// unsolvable), or numbers along a random path through every cell (solvable when they do not
+// repeat), with or without repeated numbers; then a few random inner walls.
+void randomPuzzle(std::mt19937& rng)
+{
+    const int w = 3 + static_cast<int>(rng() % 4), h = 3 + static_cast<int>(rng() % 4), n = w * h;
+    emptyBoard(w, h);
+    const int kind = static_cast<int>(rng() % 4);
+    if (kind == 0) {
+        const int count = 2 + static_cast<int>(rng() % 5);
+        for (int k = 1; k <= count; ++k)
+            cells[1 + rng() % n].number = static_cast<std::uint8_t>(k);  // may overwrite: repeats and gaps
+    } else {
+        const std::vector<std::uint8_t> path = randomPath(w, h, rng);
+        const bool repeats = kind >= 2;
+        const int marks = 2 + static_cast<int>(rng() % (repeats ? 9 : 5));
+        std::vector<int> at = {0, n - 1};
+        for (int i = 2; i < marks; ++i)
+            at.push_back(1 + static_cast<int>(rng() % (n - 2)));
+        std::sort(at.begin(), at.end());
+        at.erase(std::unique(at.begin(), at.end()), at.end());
+        int number = 0;
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            // With repeats, an inner mark may take the number before it again.
+            const bool again = repeats && i > 1 && i + 1 < at.size() && rng() % 2 == 0;
+            if (!again)
+                ++number;
+            cells[path[at[i]]].number = static_cast<std::uint8_t>(number);
+        }
+    }
+    for (int k = static_cast<int>(rng() % 5); k > 0; --k) {
+        const int c = 1 + static_cast<int>(rng() % n);
+        const std::uint8_t d = rng() % 2 ? dirRight : dirDown;
+        if (!(cells[c].walls & d))
+            addWall(c, d);
+    }
+}
+
+// The counter's rules written out plainly: every path from the start, entering a number only
+// when it is at most the one due, never another 1, the highest number only as the last cell.
+struct PlainCount {
+    int expected = 2;
+    int left = 0;
+    long paths = 0;
+
+    long run()
+    {
+        left = boardCells() - 1;
+        extend(startCell);  // the start holds 1, so no step enters it
+        return paths;
+    }
+
+    void extend(std::uint8_t cur)
+    {
+        for (std::uint8_t dir : {dirRight, dirUp, dirLeft, dirDown}) {
+            if (cells[cur].walls & dir)
+                continue;
+            TCell& t = cells[neighbour(cur, dir)];
+            if (t.inDir != 0 || t.number == 1 || t.number > expected)
+                continue;
+            const int before = expected;
+            if (t.number == expected)
+                ++expected;
+            t.inDir = dir;
+            --left;
+            if (t.number == maxNumber)
+                paths += left == 0;
+            else if (left != 0)
+                extend(neighbour(cur, dir));
+            ++left;
+            t.inDir = 0;
+            expected = before;
+        }
+    }
+};
+
+}  // namespace
+
+TEST(FastSearch, WorkedExamplesMatchTheSliceSearch)
+{
+    const Example examples[] = {
+        {"1, 2, 3 in cells 1, 3, 9", 3, 3, {{1, 1}, {3, 2}, {9, 3}}, {}, searchSolved},
+        {"1 in 5, 2 in 1", 3, 3, {{5, 1}, {1, 2}}, {}, searchSolved},
+        {"1 in 1, 2 in 7", 3, 3, {{1, 1}, {7, 2}}, {}, searchSolved},
+        {"1 in 2, 2 in 8", 3, 3, {{2, 1}, {8, 2}}, {}, searchNoSolution},
+        {"the highest number straight ahead", 3, 3, {{1, 1}, {3, 2}}, {}, searchSolved},
+        {"a higher number straight ahead", 3, 3, {{1, 1}, {3, 3}, {9, 2}}, {}, searchSolved},
+        {"7 x 7 solved after millions of tries", 7, 7, {{1, 1}, {3, 2}}, {}, searchSolved},
+        {"7 x 7 without a solution", 7, 7, {{1, 1}, {2, 2}}, {}, searchNoSolution},
+        {"a second 1 is never entered", 4, 4, {{1, 1}, {16, 2}, {6, 1}}, {}, searchNoSolution},
+        {"two highest numbers", 4, 4, {{1, 1}, {16, 3}, {4, 2}, {13, 3}}, {}, searchNoSolution},
+        {"walls on both sides", 4, 3, {{1, 1}, {12, 2}}, {{6, dirDown}, {3, dirDown}}, searchSolved},
+        {"walls without a way through", 4, 3, {{1, 1}, {12, 2}}, {{2, dirDown}, {7, dirRight}}, searchNoSolution},
+        // The retreat rule with repeated numbers: taking back the second 2 sets the expected number
+        // back to 2, so the slice search finds no path here, although one meets 1, 2, 3, 4 in order.
+        {"a repeated 2 lowers the expected number", 6, 3, {{3, 3}, {4, 4}, {8, 3}, {9, 2}, {10, 2}, {17, 1}},
+         {{8, dirDown}}, searchNoSolution},
+        // Here it makes the slice search pass over a path it would otherwise have found first.
+        {"a repeated 3 changes the first path", 3, 6, {{1, 1}, {2, 2}, {6, 3}, {7, 2}, {9, 3}, {16, 4}},
+         {{8, dirDown}}, searchSolved},
+        // With three 2s free, branches through blank cells leave a lower expected number behind them,
+        // so they must be walked even where no path could complete them.
+        {"blank branches among repeated 2s", 5, 4, {{1, 2}, {5, 2}, {14, 3}, {16, 2}, {19, 1}, {20, 4}},
+         {{6, dirDown}}, searchSolved},
+    };
+    for (const Example& e : examples) {
+        emptyBoard(e.columns, e.rows);
+        placeNumbers(e.numbers);
+        for (auto [cell, dir] : e.walls)
+            addWall(cell, dir);
+        ASSERT_TRUE(checkNumbering()) << e.what;
+        ASSERT_TRUE(expectSameAnswer(e.what)) << e.what;
+        EXPECT_EQ(fastSearch().status, e.status) << e.what;
+    }
+}
+
+TEST(FastSearch, RandomPuzzlesMatchTheSliceSearch)
+{
+    const unsigned seed = std::random_device{}();
+    std::mt19937 rng(seed);
+    int compared = 0, solved = 0;
+    for (int round = 0; round < 2000; ++round) {
+        randomPuzzle(rng);
+        if (!checkNumbering())
+            continue;
+        if (!expectSameAnswer("seed " + std::to_string(seed) + " round " + std::to_string(round), 3))
+            continue;
+        ++compared;
+        solved += fastSearch().status == searchSolved;
+        if (HasFailure())
+            break;
+    }
+    EXPECT_GT(compared, 1000) << "seed " << seed;
+    EXPECT_GT(solved, 300) << "seed " << seed;
+}
+
+TEST(FastSearch, CounterMatchesAPlainCount)
+{
+    const unsigned seed = std::random_device{}();
+    std::mt19937 rng(seed);
+    int counted = 0;
+    for (int round = 0; round < 300; ++round) {
+        randomPuzzle(rng);
+        if (boardCells() > 20 || !checkNumbering())
+            continue;
+        const long plain = PlainCount{}.run();
+        const SolutionCount all = countSolutions(1000000);
+        EXPECT_EQ(all.solutions, plain) << "seed " << seed << " round " << round;
+        EXPECT_TRUE(all.finished);
+        EXPECT_EQ(countSolutions(2).solutions, std::min(plain, 2L)) << "seed " << seed << " round " << round;
+        EXPECT_TRUE(noPathFields());
+        ++counted;
+        if (HasFailure())
+            break;
+    }
+    EXPECT_GT(counted, 100) << "seed " << seed;
+}
+
+TEST(FastSearch, CounterOnOpenBoards)
+{
+    struct OpenBoard {
+        const char* what;
+        int columns, rows;
+        std::vector<std::pair<int, int>> numbers;
+        long paths;  // -1: as the plain count finds
+    };
+    // An open 4 x 4 board has 8 paths through every cell from one corner to the next and none to
+    // the opposite corner, which has the same colour.
+    const OpenBoard boards[] = {
+        {"corner to next corner", 4, 4, {{1, 1}, {4, 2}}, 8},
+        {"corner to opposite corner", 4, 4, {{1, 1}, {16, 2}}, 0},
+        {"a number on the way", 4, 4, {{1, 1}, {6, 2}, {4, 3}}, -1},
+        {"5 x 5 from the centre to a corner", 5, 5, {{13, 1}, {1, 2}}, -1},
+    };
+    for (const OpenBoard& b : boards) {
+        numberedBoard(b.columns, b.rows, {});
+        placeNumbers(b.numbers);
+        ASSERT_TRUE(checkNumbering()) << b.what;
+        const long plain = b.paths >= 0 ? b.paths : PlainCount{}.run();
+        EXPECT_EQ(PlainCount{}.run(), plain) << b.what;
+        EXPECT_EQ(countSolutions(1000000).solutions, plain) << b.what;
+        EXPECT_EQ(countSolutions(2).solutions, std::min(plain, 2L)) << b.what;
+    }
+}
+
+TEST(FastSearch, ANodeBoundStopsWithThePathSoFar)
+{
+    numberedBoard(7, 7, {{1, 1}, {3, 2}});
+    ASSERT_TRUE(checkNumbering());
+    SearchLimits limits;
+    limits.maxNodes = 3;
+    const FastSearchResult r = fastSearch(limits);
+    EXPECT_EQ(r.status, searchPaused);
+    EXPECT_LE(r.steps + r.branches, 3u);
+    EXPECT_TRUE(pathLinksSound(hsize, vsize));
+    EXPECT_EQ(recordedPath().front(), 1);
+
+    const SolutionCount c = countSolutions(2, limits);
+    EXPECT_FALSE(c.finished);
+}
+
+TEST(FastSearch, AStopFlagEndsTheRun)
+{
+    // The flag is read before the first node and then every few thousand.
+    numberedBoard(4, 4, {{1, 1}, {4, 2}});
+    ASSERT_TRUE(checkNumbering());
+    std::atomic<bool> stop{true};
+    SearchLimits limits;
+    limits.stop = &stop;
+    const FastSearchResult r = fastSearch(limits);
+    EXPECT_EQ(r.status, searchPaused);
+    EXPECT_EQ(r.steps + r.branches, 0u);
+    EXPECT_EQ(recordedPath(), std::vector<int>{1});
+    EXPECT_FALSE(countSolutions(2, limits).finished);
+    stop = false;
+    EXPECT_EQ(fastSearch(limits).status, searchSolved);
+}
