@@ -40,7 +40,7 @@ void PathBoard::load()
 bool RunBudget::spend()
 {
     if (stopped_ || (limits_.maxNodes != 0 && used_ >= limits_.maxNodes) ||
-        ((used_ & 4095) == 0 && limits_.stop != nullptr && limits_.stop->load(std::memory_order_relaxed)))
+        ((used_ & 4095) == 0 && limits_.poll && limits_.poll(used_)))
         stopped_ = true;
     else
         ++used_;

@@ -36,6 +36,7 @@
 // by step.
 #include "fast_search.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "completion.h"
@@ -70,6 +71,7 @@ public:
     std::uint64_t steps() const { return steps_; }
     std::uint64_t branches() const { return completion_.branches(); }
     int solutions() const { return solutions_; }
+    std::vector<std::uint8_t> lastFound() const { return {last_, last_ + lastLength_}; }
 
     int limit = 1;  // the counter stops at this many solutions
 
@@ -98,6 +100,8 @@ private:
 
     std::uint64_t steps_ = 0;
     int solutions_ = 0;
+    std::uint8_t last_[maxCells];           // the counter's last solution, start first
+    int lastLength_ = 0;
 
     bool prepare();
     template <bool counting>
@@ -108,6 +112,7 @@ private:
     bool deadEnd(std::uint8_t from) const;
     bool starved(std::uint8_t from, std::uint8_t head) const;
     int completions(bool inOrder, int limit);
+    int countCompletions(int limit);
     void takeWitness();
 };
 
@@ -157,7 +162,7 @@ Walk PathEngine::run()
     if (!prepare())
         return Walk::empty;
     if (counting_ && clean_) {
-        solutions_ = completions(true, limit);
+        solutions_ = countCompletions(limit);
         return budget_.stopped() ? Walk::stopped : solutions_ >= limit ? Walk::found : Walk::empty;
     }
     // A root without any path through every cell has nothing for the walk to find.
@@ -242,6 +247,18 @@ int PathEngine::completions(bool inOrder, int limit)
     return completion_.count(position, limit);
 }
 
+// The counter's count from here, keeping the last path found.
+int PathEngine::countCompletions(int limit)
+{
+    const int found = completions(true, limit);
+    if (found > 0) {
+        std::copy(path_, path_ + length_ - 1, last_);
+        std::copy(completion_.witness(), completion_.witness() + left_ + 1, last_ + length_ - 1);
+        lastLength_ = board_.count;
+    }
+    return found;
+}
+
 // Adopts the completion search's last path as the solution the walk follows.
 void PathEngine::takeWitness()
 {
@@ -280,6 +297,8 @@ Walk PathEngine::extend()
         enter(cur, n, dir);
         bool descend = false;
         if (board_.number[n] == board_.top && left_ == 0) {
+            lastLength_ = length_;
+            std::copy(path_, path_ + length_, last_);
             if (!counting || ++solutions_ >= limit)
                 return Walk::found;
         } else if (board_.number[n] != board_.top && left_ != 0 && (counting || !deadEnd(cur))) {
@@ -290,7 +309,7 @@ Walk PathEngine::extend()
                 descend = true;  // a skip here could change the expected number for what follows
             } else if (!starved(cur, n)) {
                 if (counting && clean_) {
-                    solutions_ += completions(true, limit - solutions_);
+                    solutions_ += countCompletions(limit - solutions_);
                     if (solutions_ >= limit)
                         return Walk::found;
                 } else {
@@ -350,7 +369,7 @@ SolutionCount countSolutions(int limit, const SearchLimits& limits)
     const auto engine = std::make_unique<PathEngine>(limits, true);
     engine->limit = limit;
     const Walk w = engine->run();
-    return {engine->solutions(), w != Walk::stopped, engine->steps(), engine->branches()};
+    return {engine->solutions(), w != Walk::stopped, engine->steps(), engine->branches(), engine->lastFound()};
 }
 
 }  // namespace lum

@@ -1,15 +1,18 @@
 // The fast path search and the solution counter: the slice search's answer in one call.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace lum {
 
 // Bounds on one run. A run that reaches one stops early.
 struct SearchLimits {
-    std::uint64_t maxNodes = 0;               // steps and branches allowed together, 0 for no bound
-    const std::atomic<bool>* stop = nullptr;  // polled every few thousand nodes
+    std::uint64_t maxNodes = 0;  // steps and branches allowed together, 0 for no bound
+    // Called before the first node and then every few thousand with the nodes so far; true stops
+    // the run. May be empty.
+    std::function<bool(std::uint64_t nodes)> poll;
 };
 
 struct FastSearchResult {
@@ -26,10 +29,11 @@ struct FastSearchResult {
 FastSearchResult fastSearch(const SearchLimits& limits = {});
 
 struct SolutionCount {
-    int solutions;           // paths found, at most the limit asked for
-    bool finished;           // false when a bound of SearchLimits stopped the count first
-    std::uint64_t steps;     // as in FastSearchResult
+    int solutions;                     // paths found, at most the limit asked for
+    bool finished;                     // false when a bound of SearchLimits stopped the count first
+    std::uint64_t steps;               // as in FastSearchResult
     std::uint64_t branches;
+    std::vector<std::uint8_t> lastFound;  // the cells of the last path found, start first; empty for none
 };
 
 // Counts, up to `limit`, the paths through every cell that the search accepts as a solution: from

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <random>
 #include <string>
 
@@ -148,6 +147,33 @@ struct PlainCount {
     }
 };
 
+// Whether `path` is one of the paths the counter counts: every cell once, from the start through
+// open edges, numbers entered only when at most the one due, ending on the highest number.
+bool countable(const std::vector<std::uint8_t>& path)
+{
+    std::vector<bool> seen(boardCells() + 1);
+    int expected = 2;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const std::uint8_t c = path[i];
+        if (c < 1 || c > boardCells() || seen[c])
+            return false;
+        seen[c] = true;
+        if (i == 0) {
+            if (c != startCell)
+                return false;
+            continue;
+        }
+        bool joined = false;
+        for (std::uint8_t dir : {dirRight, dirUp, dirLeft, dirDown})
+            joined = joined || (!(cells[path[i - 1]].walls & dir) && neighbour(path[i - 1], dir) == c);
+        const int n = cells[c].number;
+        if (!joined || n == 1 || n > expected)
+            return false;
+        expected += n == expected;
+    }
+    return static_cast<int>(path.size()) == boardCells() && cells[path.back()].number == maxNumber;
+}
+
 }  // namespace
 
 TEST(FastSearch, WorkedExamplesMatchTheSliceSearch)
@@ -221,6 +247,8 @@ TEST(FastSearch, CounterMatchesAPlainCount)
         const SolutionCount all = countSolutions(1000000);
         EXPECT_EQ(all.solutions, plain) << "seed " << seed << " round " << round;
         EXPECT_TRUE(all.finished);
+        EXPECT_EQ(plain > 0 ? countable(all.lastFound) : all.lastFound.empty(), true)
+            << "seed " << seed << " round " << round;
         EXPECT_EQ(countSolutions(2).solutions, std::min(plain, 2L)) << "seed " << seed << " round " << round;
         EXPECT_TRUE(noPathFields());
         ++counted;
@@ -273,18 +301,23 @@ TEST(FastSearch, ANodeBoundStopsWithThePathSoFar)
     EXPECT_FALSE(c.finished);
 }
 
-TEST(FastSearch, AStopFlagEndsTheRun)
+TEST(FastSearch, ThePollCanStopTheRun)
 {
-    // The flag is read before the first node and then every few thousand.
+    // The poll runs before the first node and then every few thousand.
     numberedBoard(4, 4, {{1, 1}, {4, 2}});
     ASSERT_TRUE(checkNumbering());
-    std::atomic<bool> stop{true};
+    bool stop = true;
+    std::vector<std::uint64_t> polls;
     SearchLimits limits;
-    limits.stop = &stop;
+    limits.poll = [&](std::uint64_t nodes) {
+        polls.push_back(nodes);
+        return stop;
+    };
     const FastSearchResult r = fastSearch(limits);
     EXPECT_EQ(r.status, searchPaused);
     EXPECT_EQ(r.steps + r.branches, 0u);
     EXPECT_EQ(recordedPath(), std::vector<int>{1});
+    EXPECT_EQ(polls, std::vector<std::uint64_t>{0});
     EXPECT_FALSE(countSolutions(2, limits).finished);
     stop = false;
     EXPECT_EQ(fastSearch(limits).status, searchSolved);
