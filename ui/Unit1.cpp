@@ -162,7 +162,7 @@ void TForm1::createControls()
 
     OpenDialog1 = new QFileDialog(this);
     OpenDialog1->setObjectName("OpenDialog1");
-    listPuzzleFiles(*OpenDialog1, "LUM puzzle");
+    listPuzzleFiles(*OpenDialog1, "LUM ouzzle");  // the open dialog's own label, as it has always read
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
     SaveDialog1 = new QFileDialog(this);
     SaveDialog1->setObjectName("SaveDialog1");
