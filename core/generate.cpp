@@ -1,0 +1,201 @@
+// Making puzzles with exactly one solution: a random path through every cell, walls on edges the
+// path leaves free, and numbers on the path's cells in its order. The solution counter looks for a
+// second solution, and each one it finds is ruled out:
+// - by a number on a cell that it meets between other numbers than the path does (the cell farthest
+//   from the numbers there are, which splits long stretches), or failing that by two numbers where
+//   it first strays from the path, on the cell the path takes there and on the one it takes;
+// - once the numbers are used up, and when walls are left to the generator, by a wall across an
+//   edge it uses and the path does not.
+// Numbers in the path's order and walls off the path keep the path a solution and can only remove
+// others, so this repeats until the path is the only solution, or starts over with a new path
+// when nothing is left to add.
+#include "generate.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "board.h"
+#include "checks.h"
+#include "random_path.h"
+
+namespace lum {
+
+namespace {
+
+constexpr int attempts = 40;
+// A count that needs more nodes than this gives up the attempt rather than the whole request.
+constexpr std::uint64_t nodesPerCount = 400'000;
+
+int innerEdges(int columns, int rows)
+{
+    return (columns - 1) * rows + columns * (rows - 1);
+}
+
+int below(std::mt19937& rng, int n)
+{
+    return static_cast<int>(rng() % static_cast<unsigned>(n));
+}
+
+bool joined(const std::vector<std::uint8_t>& path, std::uint8_t a, std::uint8_t b)
+{
+    for (std::size_t i = 1; i < path.size(); ++i)
+        if ((path[i - 1] == a && path[i] == b) || (path[i - 1] == b && path[i] == a))
+            return true;
+    return false;
+}
+
+void putWall(std::uint8_t cell, std::uint8_t dir)
+{
+    cells[cell].walls |= dir;
+    cells[neighbour(cell, dir)].walls |= opposite[dir];
+}
+
+// Walls on `count` inner edges, chosen at random among those the path does not use.
+void placeWalls(const std::vector<std::uint8_t>& path, int count, std::mt19937& rng)
+{
+    std::vector<std::pair<std::uint8_t, std::uint8_t>> edges;  // {cell, dirRight or dirDown}
+    for (int c = 1; c <= boardCells(); ++c)
+        for (std::uint8_t dir : {dirRight, dirDown}) {
+            const std::uint8_t cell = static_cast<std::uint8_t>(c);
+            if (!(cells[c].walls & dir) && !joined(path, cell, neighbour(cell, dir)))
+                edges.push_back({cell, dir});
+        }
+    for (int k = 0; k < count; ++k) {
+        std::swap(edges[k], edges[k + below(rng, static_cast<int>(edges.size()) - k)]);
+        putWall(edges[k].first, edges[k].second);
+    }
+}
+
+// A wall across an edge that `other` uses and the path does not, chosen at random.
+void wallOff(const std::vector<std::uint8_t>& path, const std::vector<std::uint8_t>& other, std::mt19937& rng)
+{
+    std::vector<std::size_t> strays;
+    for (std::size_t i = 1; i < other.size(); ++i)
+        if (!joined(path, other[i - 1], other[i]))
+            strays.push_back(i);
+    const std::size_t i = strays[below(rng, static_cast<int>(strays.size()))];
+    for (std::uint8_t dir : {dirRight, dirUp, dirLeft, dirDown})
+        if (neighbour(other[i - 1], dir) == other[i])
+            putWall(other[i - 1], dir);
+}
+
+// Numbers 1, 2, ... on the path's cells at the places `marks` (indices along the path, sorted).
+void placeNumbers(const std::vector<std::uint8_t>& path, const std::vector<int>& marks)
+{
+    for (int c = 1; c <= boardCells(); ++c)
+        cells[c].number = 0;
+    for (std::size_t k = 0; k < marks.size(); ++k)
+        cells[path[marks[k]]].number = static_cast<std::uint8_t>(k + 1);
+    checkNumbering();
+}
+
+void addMark(std::vector<int>& marks, int place)
+{
+    if (std::find(marks.begin(), marks.end(), place) == marks.end())
+        marks.insert(std::upper_bound(marks.begin(), marks.end(), place), place);
+}
+
+// Numbers that `other` (a solution other than the path) cannot meet in order.
+void markOff(const std::vector<std::uint8_t>& path, const std::vector<std::uint8_t>& other, std::vector<int>& marks)
+{
+    const int count = static_cast<int>(path.size());
+    // The stretch a cell lies in: how many numbered cells come before it, along either path.
+    std::vector<int> alongPath(count + 1), alongOther(count + 1);
+    std::vector<bool> numbered(count + 1);
+    for (int place : marks)
+        numbered[path[place]] = true;
+    for (int i = 0, before = 0; i < count; ++i) {
+        alongPath[path[i]] = before;
+        before += numbered[path[i]];
+    }
+    for (int i = 0, before = 0; i < count; ++i) {
+        alongOther[other[i]] = before;
+        before += numbered[other[i]];
+    }
+    int best = -1, bestGap = -1;
+    for (int i = 1; i < count - 1; ++i) {
+        if (numbered[path[i]] || alongPath[path[i]] == alongOther[path[i]])
+            continue;
+        int gap = count;
+        for (int place : marks)
+            gap = std::min(gap, std::abs(place - i));
+        if (gap > bestGap) {
+            best = i;
+            bestGap = gap;
+        }
+    }
+    if (best >= 0) {
+        addMark(marks, best);
+        return;
+    }
+    const int strays = static_cast<int>(std::mismatch(path.begin(), path.end(), other.begin()).first - path.begin());
+    addMark(marks, strays);
+    addMark(marks, static_cast<int>(std::find(path.begin(), path.end(), other[strays]) - path.begin()));
+}
+
+}  // namespace
+
+std::string requestProblem(const PuzzleRequest& request)
+{
+    if (request.columns < minSize || request.columns > maxSize || request.rows < minSize || request.rows > maxSize)
+        return "the board must be 3 to 10 cells each way";
+    const int count = request.columns * request.rows;
+    if (request.numbers != 0 && (request.numbers < 2 || request.numbers > std::min(mostNumbers, count)))
+        return "a puzzle holds 2 to " + std::to_string(std::min(mostNumbers, count)) + " numbers";
+    const int room = innerEdges(request.columns, request.rows) - (count - 1);
+    if (request.walls < -1 || request.walls > room)
+        return "a path through every cell leaves room for at most " + std::to_string(room) + " walls";
+    return "";
+}
+
+bool generatePuzzle(const PuzzleRequest& request, std::mt19937& rng, const SearchLimits& limits)
+{
+    const int count = request.columns * request.rows;
+    const int mostMarks = request.numbers != 0 ? request.numbers : std::min(mostNumbers, count);
+    // Numbers spread along the path from the start: about one for every twelve cells.
+    const int firstMarks = std::min(mostMarks, 2 + count / 12);
+    bool stopAsked = false;
+    SearchLimits countLimits;
+    countLimits.maxNodes = nodesPerCount;
+    countLimits.poll = [&](std::uint64_t nodes) { return stopAsked = limits.poll && limits.poll(nodes); };
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        hsize = static_cast<std::uint8_t>(request.columns);
+        vsize = static_cast<std::uint8_t>(request.rows);
+        resetBoard();
+        const std::vector<std::uint8_t> path = randomPath(request.columns, request.rows, rng);
+        placeWalls(path, std::max(request.walls, 0), rng);
+        std::vector<int> marks;
+        for (int k = 0; k < firstMarks; ++k)
+            addMark(marks, k * (count - 1) / (firstMarks - 1));
+        for (;;) {
+            placeNumbers(path, marks);
+            const SolutionCount found = countSolutions(2, countLimits);
+            if (stopAsked)
+                return false;
+            if (!found.finished)
+                break;
+            if (found.solutions == 1) {
+                while (static_cast<int>(marks.size()) < request.numbers)
+                    addMark(marks, 1 + below(rng, count - 2));
+                placeNumbers(path, marks);
+                return true;
+            }
+            std::vector<int> more = marks;
+            if (found.lastFound != path)
+                markOff(path, found.lastFound, more);
+            else
+                addMark(more, 1 + below(rng, count - 2));  // no clue which way a second one strays
+            if (static_cast<int>(more.size()) <= mostMarks)
+                marks = more;
+            else if (request.walls < 0 && found.lastFound != path)
+                wallOff(path, found.lastFound, rng);
+            else
+                break;
+        }
+    }
+    return false;
+}
+
+}  // namespace lum
