@@ -19,6 +19,20 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     solveCmd->add_flag("--json", solve.json, "One JSON object per file, one per line");
     solveCmd->add_flag("--precheck", solve.precheck, "Run the parity precheck before searching");
     solveCmd->add_option("--save", solve.saveTo, "Write the solved puzzle, path included, to this file");
+    solveCmd->add_option("--engine", solve.engine, "fast: the fast search (default); step: the slice search")
+        ->check(CLI::IsMember({engineFast, engineStep}));
+
+    GenerateOptions generate;
+    CLI::App* generateCmd = app.add_subcommand("generate", "Make puzzles with exactly one solution");
+    generateCmd->add_option("size", generate.size, "Board size, columns x rows, such as 8x8")->required();
+    generateCmd->add_option("--numbers", generate.numbers, "Numbered cells, 2 to 15 (default: as few as it takes)");
+    generateCmd->add_option("--walls", generate.walls, "Inner walls (default: as few as it takes)");
+    generateCmd->add_option("--seed", generate.seed, "Seed of the random choices: the same seed, the same puzzles")
+        ->each([&](const std::string&) { generate.seedGiven = true; });
+    generateCmd->add_option("-o,--output", generate.output, "The puzzle file; with --count, the start of the names")
+        ->required();
+    generateCmd->add_option("--count", generate.count, "How many puzzles, written as OUTPUT_1, OUTPUT_2, ...")
+        ->check(CLI::Range(1, 9999));
 
     std::vector<std::string> checkFiles;
     CLI::App* checkCmd = app.add_subcommand("check", "Run the numbering check and the parity precheck");
@@ -37,6 +51,8 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         return solveCommand(solve, out, err);
     if (checkCmd->parsed())
         return checkCommand(checkFiles, out, err);
+    if (generateCmd->parsed())
+        return generateCommand(generate, out, err);
     return showCommand(showFiles, out, err);
 }
 

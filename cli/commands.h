@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -18,8 +19,13 @@ constexpr int exitFailed = 1;
 constexpr int exitBadInput = 2;
 constexpr int exitStopped = 130;
 
+// The two searches `solve` can run.
+constexpr const char* engineFast = "fast";  // the fast search, in one call
+constexpr const char* engineStep = "step";  // the slice search, slice by slice
+
 struct SolveOptions {
     std::vector<std::string> files;
+    std::string engine = engineFast;
     bool json = false;      // one JSON object per file instead of text
     bool precheck = false;  // run the parity precheck before the search
     std::string saveTo;     // where to write the solved puzzle; empty for nowhere
@@ -27,7 +33,18 @@ struct SolveOptions {
     std::chrono::milliseconds progressEvery{250};
 };
 
+struct GenerateOptions {
+    std::string size;      // "WxH"
+    int numbers = 0;       // 0 for as few as it takes
+    int walls = -1;        // -1 for as few as it takes
+    bool seedGiven = false;
+    std::uint32_t seed = 0;
+    std::string output;    // the file, or the start of the names of a numbered series
+    int count = 1;
+};
+
 int solveCommand(const SolveOptions& options, std::ostream& out, std::ostream& err);
+int generateCommand(const GenerateOptions& options, std::ostream& out, std::ostream& err);
 int checkCommand(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
 int showCommand(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
 

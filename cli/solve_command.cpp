@@ -1,4 +1,4 @@
-// lum-cli solve: loads each puzzle, checks it and runs the slice search to its end.
+// lum-cli solve: loads each puzzle, checks it and runs the fast search or the slice search to its end.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -7,6 +7,7 @@
 #include "board.h"
 #include "checks.h"
 #include "commands.h"
+#include "fast_search.h"
 #include "json_text.h"
 #include "search.h"
 #include "stop_signal.h"
@@ -21,8 +22,10 @@ using Clock = std::chrono::steady_clock;
 struct SolveReport {
     std::string file;
     std::string status;
-    std::uint64_t tries = 0;
+    std::string engine;
+    std::uint64_t tries = 0;  // the slice search's
     int slices = 0;
+    std::uint64_t nodes = 0;  // the fast search's steps and branches
     std::vector<int> path;
     std::int64_t microseconds = 0;
     std::string message;
@@ -31,8 +34,13 @@ struct SolveReport {
 std::string jsonLine(const SolveReport& r)
 {
     std::ostringstream s;
-    s << "{\"file\":" << jsonString(r.file) << ",\"status\":" << jsonString(r.status) << ",\"tries\":" << r.tries
-      << ",\"slices\":" << r.slices << ",\"path\":[";
+    s << "{\"file\":" << jsonString(r.file) << ",\"status\":" << jsonString(r.status) << ",\"engine\":\"" << r.engine
+      << "\",";
+    if (r.engine == engineStep)
+        s << "\"tries\":" << r.tries << ",\"slices\":" << r.slices;
+    else
+        s << "\"nodes\":" << r.nodes;
+    s << ",\"path\":[";
     for (std::size_t k = 0; k < r.path.size(); ++k)
         s << (k ? "," : "") << r.path[k];
     s << "],\"microseconds\":" << r.microseconds << ",\"message\":" << jsonString(r.message) << "}";
@@ -59,8 +67,12 @@ std::string plainLines(const SolveReport& r)
         s << r.message << '\n';
         return s.str();
     }
-    s << r.status << ", " << r.tries << " tries in " << r.slices << (r.slices == 1 ? " slice, " : " slices, ")
-      << durationText(r.microseconds) << '\n';
+    s << r.status << ", ";
+    if (r.engine == engineStep)
+        s << r.tries << " tries in " << r.slices << (r.slices == 1 ? " slice, " : " slices, ");
+    else
+        s << r.nodes << " nodes, ";
+    s << durationText(r.microseconds) << '\n';
     if (!r.path.empty()) {
         s << "path:";
         for (int c : r.path)
@@ -86,7 +98,8 @@ public:
     ProgressLine(const ProgressLine&) = delete;
     ProgressLine& operator=(const ProgressLine&) = delete;
 
-    void update(int slices, std::uint64_t tries)
+    // `what` names the work counted: "tries" after `slices` slices, or the fast search's "nodes".
+    void update(int slices, std::uint64_t count, const char* what)
     {
         const Clock::time_point now = Clock::now();
         if (!on_ || now - last_ < every_)
@@ -95,8 +108,11 @@ public:
         shown_ = true;
         const double seconds = std::chrono::duration<double>(now - start_).count();
         char rate[32];
-        std::snprintf(rate, sizeof rate, "%.1f M tries/s", seconds > 0 ? tries / seconds / 1e6 : 0.0);
-        err_ << "\r\033[K" << file_ << ": slice " << slices << ", " << tries << " tries, " << rate << std::flush;
+        std::snprintf(rate, sizeof rate, "%.1f M %s/s", seconds > 0 ? count / seconds / 1e6 : 0.0, what);
+        err_ << "\r\033[K" << file_ << ": ";
+        if (slices > 0)
+            err_ << "slice " << slices << ", ";
+        err_ << count << ' ' << what << ", " << rate << std::flush;
     }
 
 private:
@@ -109,7 +125,8 @@ private:
     bool shown_ = false;
 };
 
-// Runs the search from the beginning until it ends or Ctrl-C stops it between two slices.
+// Runs the chosen search from the beginning until it ends or Ctrl-C stops it: the slice search
+// between two slices, the fast search within a few thousand nodes.
 void runSearch(const SolveOptions& options, std::ostream& err, SolveReport& r)
 {
     clearPath();
@@ -117,11 +134,22 @@ void runSearch(const SolveOptions& options, std::ostream& err, SolveReport& r)
     std::uint8_t status = searchBegin;
     {
         ProgressLine progress(options, err, r.file, start);
-        do {
-            searchStep(status);
-            ++r.slices;
-            progress.update(r.slices, searchTries);
-        } while (status == searchPaused && !stopRequested);
+        if (r.engine == engineStep) {
+            do {
+                searchStep(status);
+                ++r.slices;
+                progress.update(r.slices, searchTries, "tries");
+            } while (status == searchPaused && !stopRequested);
+        } else {
+            SearchLimits limits;
+            limits.poll = [&](std::uint64_t nodes) {
+                progress.update(0, nodes, "nodes");
+                return stopRequested != 0;
+            };
+            const FastSearchResult result = fastSearch(limits);
+            status = result.status;
+            r.nodes = result.steps + result.branches;
+        }
     }
     r.microseconds = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
     r.tries = searchTries;
@@ -142,6 +170,7 @@ SolveReport solveFile(const SolveOptions& options, const std::string& file, std:
 {
     SolveReport r;
     r.file = file;
+    r.engine = options.engine;
     const LoadOutcome load = loadOrReport(file, err);
     if (!load.ok()) {
         r.status = "error";

@@ -137,6 +137,16 @@ void markOff(const std::vector<std::uint8_t>& path, const std::vector<std::uint8
 
 }  // namespace
 
+int innerWalls()
+{
+    int count = 0;
+    for (int c = 1; c <= boardCells(); ++c) {
+        const int x = (c - 1) % hsize, y = (c - 1) / hsize;
+        count += (x < hsize - 1 && (cells[c].walls & dirRight)) + (y < vsize - 1 && (cells[c].walls & dirDown));
+    }
+    return count;
+}
+
 std::string requestProblem(const PuzzleRequest& request)
 {
     if (request.columns < minSize || request.columns > maxSize || request.rows < minSize || request.rows > maxSize)

@@ -18,6 +18,9 @@ struct PuzzleRequest {
     int walls = -1;    // inner walls; -1 for as few as it takes once the numbers are used up
 };
 
+// How many walls stand between two cells of the board (border walls aside).
+int innerWalls();
+
 // Why a request cannot be met, or an empty string: sizes out of range, numbers outside 2..15 or
 // more than the cells, more walls than the edges a path leaves free.
 std::string requestProblem(const PuzzleRequest& request);

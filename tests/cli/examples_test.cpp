@@ -1,4 +1,5 @@
-// The bundled example puzzles: each one opens and gives the outcome it was made for.
+// The bundled example puzzles: each one opens and gives the outcome it was made for, with the
+// same path from both searches.
 #include <gtest/gtest.h>
 
 #include "cli_run.h"
@@ -18,10 +19,20 @@ TEST(Examples, EachBundledPuzzleGivesItsOutcome)
         {"L_3x3_end_below_the_start", "solved", 16},
         {"L_3x3_no_solution", "no solution", 31},
     };
+    auto pathIn = [](const std::string& json) {
+        const std::size_t from = json.find("\"path\":");
+        return json.substr(from, json.find(']', from) + 1 - from);
+    };
     for (const auto& e : examples) {
-        const auto run = runLumCli({"solve", "--json", std::string(LUM_EXAMPLES_DIR "/") + e.name});
-        EXPECT_EQ(run.err, "") << e.name;
-        const std::string outcome = std::string("\"status\":\"") + e.status + "\",\"tries\":" + std::to_string(e.tries) + ",";
-        EXPECT_NE(run.out.find(outcome), std::string::npos) << run.out;
+        const std::string file = std::string(LUM_EXAMPLES_DIR "/") + e.name;
+        const auto step = runLumCli({"solve", "--json", "--engine", "step", file});
+        EXPECT_EQ(step.err, "") << e.name;
+        const std::string outcome = std::string("\"status\":\"") + e.status + "\",\"engine\":\"step\",\"tries\":"
+            + std::to_string(e.tries) + ",";
+        EXPECT_NE(step.out.find(outcome), std::string::npos) << step.out;
+        const auto fast = runLumCli({"solve", "--json", file});
+        EXPECT_NE(fast.out.find(std::string("\"status\":\"") + e.status + "\",\"engine\":\"fast\","), std::string::npos)
+            << fast.out;
+        EXPECT_EQ(pathIn(fast.out), pathIn(step.out)) << e.name;
     }
 }

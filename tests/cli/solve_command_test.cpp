@@ -24,23 +24,29 @@ using lum::test::writePuzzle;
 
 namespace {
 
-// The JSON line with its time set to 0, the one field that differs from run to run.
+// The JSON line with its time and the fast search's node count set to 0: the time differs from
+// run to run, and the nodes follow the fast search's inner workings, not the puzzle's answer.
 std::string withoutTime(std::string line)
 {
-    const std::string key = "\"microseconds\":";
-    for (std::size_t at = line.find(key); at != std::string::npos; at = line.find(key, at + 1)) {
-        const std::size_t digits = at + key.size();
-        line.replace(digits, line.find_first_not_of("0123456789", digits) - digits, "0");
+    for (const std::string key : {"\"microseconds\":", "\"nodes\":"}) {
+        for (std::size_t at = line.find(key); at != std::string::npos; at = line.find(key, at + 1)) {
+            const std::size_t digits = at + key.size();
+            line.replace(digits, line.find_first_not_of("0123456789", digits) - digits, "0");
+        }
     }
     return line;
 }
 
-std::string expectedJson(const std::string& file, const std::string& status, int tries, const std::string& path,
-                         const std::string& message)
+// The line for an engine: the slice search reports its tries (in one slice here), the fast search
+// its nodes.
+std::string expectedJson(const std::string& file, const std::string& status, const std::string& engine, int tries,
+                         const std::string& path, const std::string& message)
 {
-    return "{\"file\":" + cli::jsonString(file) + ",\"status\":\"" + status + "\",\"tries\":" + std::to_string(tries)
-        + ",\"slices\":" + (tries ? "1" : "0") + ",\"path\":[" + path + "],\"microseconds\":0,\"message\":\""
-        + message + "\"}";
+    const std::string work = engine == cli::engineStep
+                                 ? "\"tries\":" + std::to_string(tries) + ",\"slices\":" + (tries ? "1" : "0")
+                                 : std::string("\"nodes\":0");
+    return "{\"file\":" + cli::jsonString(file) + ",\"status\":\"" + status + "\",\"engine\":\"" + engine + "\","
+        + work + ",\"path\":[" + path + "],\"microseconds\":0,\"message\":\"" + message + "\"}";
 }
 
 }  // namespace
@@ -69,14 +75,16 @@ TEST(SolveCommand, JsonReportsTheOutcomeTriesAndPathOfEachPuzzle)
     };
     for (const auto& c : cases) {
         const std::string file = writePuzzle(dir, "L_case", 3, 3, c.numbers);
-        std::vector<std::string> args = {"solve", "--json", file};
-        args.insert(args.end(), c.options.begin(), c.options.end());
-        const CliRun run = runLumCli(args);
-        EXPECT_EQ(run.status, c.exit) << c.what;
-        EXPECT_EQ(run.err, "") << c.what;
-        ASSERT_EQ(linesOf(run.out).size(), 1u) << c.what;
-        EXPECT_EQ(withoutTime(linesOf(run.out)[0]), expectedJson(file, c.status, c.tries, c.path, c.message))
-            << c.what;
+        for (const char* engine : {cli::engineStep, cli::engineFast}) {
+            std::vector<std::string> args = {"solve", "--json", file, "--engine", engine};
+            args.insert(args.end(), c.options.begin(), c.options.end());
+            const CliRun run = runLumCli(args);
+            EXPECT_EQ(run.status, c.exit) << c.what << ' ' << engine;
+            EXPECT_EQ(run.err, "") << c.what << ' ' << engine;
+            ASSERT_EQ(linesOf(run.out).size(), 1u) << c.what << ' ' << engine;
+            EXPECT_EQ(withoutTime(linesOf(run.out)[0]), expectedJson(file, c.status, engine, c.tries, c.path, c.message))
+                << c.what << ' ' << engine;
+        }
     }
 }
 
@@ -84,12 +92,16 @@ TEST(SolveCommand, PlainTextGivesTheOutcomeAndThePath)
 {
     TempDir dir;
     const std::string file = writePuzzle(dir, "L_a", 3, 3, {{1, 1}, {3, 2}, {9, 3}});
-    const CliRun run = runLumCli({"solve", file});
-    EXPECT_EQ(run.status, 0);
-    const std::vector<std::string> lines = linesOf(run.out);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].rfind(file + ": solved, 14 tries in 1 slice, ", 0), 0u) << lines[0];
-    EXPECT_EQ(lines[1], "path: 1 2 3 6 5 4 7 8 9");
+    for (const bool step : {true, false}) {
+        const CliRun run = runLumCli(step ? std::vector<std::string>{"solve", file, "--engine", "step"}
+                                          : std::vector<std::string>{"solve", file});
+        EXPECT_EQ(run.status, 0);
+        const std::vector<std::string> lines = linesOf(run.out);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0].rfind(file + (step ? ": solved, 14 tries in 1 slice, " : ": solved, "), 0), 0u) << lines[0];
+        EXPECT_EQ(lines[0].find(" nodes, ") != std::string::npos, !step) << lines[0];
+        EXPECT_EQ(lines[1], "path: 1 2 3 6 5 4 7 8 9");
+    }
 }
 
 TEST(SolveCommand, BadFilesGetOneLineNamingTheFileAndStatusTwo)
@@ -124,7 +136,7 @@ TEST(SolveCommand, BadFilesGetOneLineNamingTheFileAndStatusTwo)
         const CliRun json = runLumCli({"solve", "--json", c.path});
         EXPECT_EQ(json.status, 2);
         const std::string program = c.text.substr(0, c.text.find(" ("));
-        EXPECT_EQ(withoutTime(json.out), expectedJson(c.path, "error", 0, "", program) + "\n") << c.what;
+        EXPECT_EQ(withoutTime(json.out), expectedJson(c.path, "error", cli::engineFast, 0, "", program) + "\n") << c.what;
     }
 }
 
@@ -162,7 +174,8 @@ TEST(SolveCommand, AFileWithoutBorderWallsIsSolvedOnTheBoard)
     const std::string file = dir.write("L_open", lum::test::packedBytes());
     const CliRun run = runLumCli({"solve", "--json", file});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(withoutTime(run.out), expectedJson(file, "solved", 14, "1,2,3,6,5,4,7,8,9", "Game solved.") + "\n");
+    EXPECT_EQ(withoutTime(run.out),
+              expectedJson(file, "solved", cli::engineFast, 0, "1,2,3,6,5,4,7,8,9", "Game solved.") + "\n");
 }
 
 TEST(SolveCommand, SaveWritesTheSolvedPuzzleWithItsPath)
@@ -182,7 +195,8 @@ TEST(SolveCommand, SaveWritesTheSolvedPuzzleWithItsPath)
     EXPECT_NE(show.out.find("recorded path of 9 cells"), std::string::npos) << show.out;
     // Solving the saved file again clears its path first and finds the same one.
     const CliRun again = runLumCli({"solve", "--json", saved});
-    EXPECT_EQ(withoutTime(again.out), expectedJson(saved, "solved", 20, "5,2,3,6,9,8,7,4,1", "Game solved.") + "\n");
+    EXPECT_EQ(withoutTime(again.out),
+              expectedJson(saved, "solved", cli::engineFast, 0, "5,2,3,6,9,8,7,4,1", "Game solved.") + "\n");
     // Only the saved file is in the folder: no temporary file is left behind.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
 }
@@ -226,19 +240,20 @@ TEST(SolveCommand, ABoardWithANumberAboveFifteenIsNotSaved)
     EXPECT_EQ(lum::test::readAll(kept).size(), 4u * 28);
 }
 
-TEST(SolveCommand, CtrlCStopsTheSearchBetweenSlices)
+TEST(SolveCommand, CtrlCStopsTheSearch)
 {
+    // The slice search stops after its first slice, the fast search before its first node.
     TempDir dir;
     const std::string longSearch = writePuzzle(dir, "L_long", 7, 7, {{1, 1}, {3, 2}});
     const std::string other = writePuzzle(dir, "L_other", 3, 3, {{1, 1}, {7, 2}});
-    cli::stopRequested = 1;
-    const CliRun run = runLumCli({"solve", "--json", longSearch, other});
-    cli::stopRequested = 0;
-    EXPECT_EQ(run.status, 130);
-    EXPECT_EQ(withoutTime(run.out),
-              "{\"file\":" + cli::jsonString(longSearch)
-                  + ",\"status\":\"stopped\",\"tries\":999999,\"slices\":1,\"path\":[],\"microseconds\":0,"
-                    "\"message\":\"Search terminated.\"}\n");
+    for (const char* engine : {cli::engineStep, cli::engineFast}) {
+        cli::stopRequested = 1;
+        const CliRun run = runLumCli({"solve", "--json", longSearch, other, "--engine", engine});
+        cli::stopRequested = 0;
+        EXPECT_EQ(run.status, 130) << engine;
+        EXPECT_EQ(withoutTime(run.out),
+                  expectedJson(longSearch, "stopped", engine, 999999, "", "Search terminated.") + "\n");
+    }
 }
 
 TEST(SolveCommand, ALongSearchShowsProgressOnlyOnATerminal)
@@ -247,18 +262,23 @@ TEST(SolveCommand, ALongSearchShowsProgressOnlyOnATerminal)
     cli::SolveOptions options;
     options.files = {writePuzzle(dir, "L_long", 7, 7, {{1, 1}, {3, 2}})};
     options.progressEvery = std::chrono::milliseconds(0);
-    for (bool terminal : {false, true}) {
-        options.showProgress = terminal;
-        std::ostringstream out, err;
-        EXPECT_EQ(cli::solveCommand(options, out, err), 0);
-        EXPECT_NE(out.str().find("solved"), std::string::npos);
-        if (!terminal) {
-            EXPECT_EQ(err.str(), "");
-            continue;
+    for (const char* engine : {cli::engineStep, cli::engineFast}) {
+        options.engine = engine;
+        const bool step = options.engine == cli::engineStep;
+        for (bool terminal : {false, true}) {
+            options.showProgress = terminal;
+            std::ostringstream out, err;
+            EXPECT_EQ(cli::solveCommand(options, out, err), 0);
+            EXPECT_NE(out.str().find("solved"), std::string::npos);
+            if (!terminal) {
+                EXPECT_EQ(err.str(), "");
+                continue;
+            }
+            EXPECT_NE(err.str().find(step ? "L_long: slice 1, 999999 tries, " : "L_long: 0 nodes, "), std::string::npos)
+                << err.str();
+            EXPECT_NE(err.str().find(step ? "tries/s" : "nodes/s"), std::string::npos);
+            const std::string wipe = "\r\033[K";
+            EXPECT_EQ(err.str().substr(err.str().size() - wipe.size()), wipe);  // the line goes when it ends
         }
-        EXPECT_NE(err.str().find("L_long: slice 1, 999999 tries, "), std::string::npos) << err.str();
-        EXPECT_NE(err.str().find("tries/s"), std::string::npos);
-        const std::string wipe = "\r\033[K";
-        EXPECT_EQ(err.str().substr(err.str().size() - wipe.size()), wipe);  // the line goes when it ends
     }
 }

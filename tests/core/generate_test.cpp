@@ -23,18 +23,6 @@ int numberedCells()
     return n;
 }
 
-int innerWalls()
-{
-    int n = 0;
-    for (int c = 1; c <= boardCells(); ++c) {
-        if ((c - 1) % hsize != hsize - 1 && (cells[c].walls & dirRight))
-            ++n;
-        if ((c - 1) / hsize != vsize - 1 && (cells[c].walls & dirDown))
-            ++n;
-    }
-    return n;
-}
-
 std::vector<TCell> board()
 {
     return {cells + 1, cells + 1 + boardCells()};

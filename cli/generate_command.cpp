@@ -1,0 +1,78 @@
+// lum-cli generate: makes puzzles with exactly one solution and writes them as puzzle files.
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "board.h"
+#include "commands.h"
+#include "generate.h"
+#include "stop_signal.h"
+
+namespace lum::cli {
+
+namespace {
+
+// "8x8" (or "8X8") as columns and rows; false for anything else.
+bool readSize(const std::string& text, PuzzleRequest& request)
+{
+    unsigned columns = 0, rows = 0;
+    char by = 0, extra = 0;
+    if (std::sscanf(text.c_str(), "%3u%c%3u%c", &columns, &by, &rows, &extra) != 3 || (by != 'x' && by != 'X'))
+        return false;
+    request.columns = static_cast<int>(columns);
+    request.rows = static_cast<int>(rows);
+    return true;
+}
+
+// The file for puzzle `index` of `count`: the name itself for one puzzle, else the name with the
+// index appended, padded to the width of the count so that the files sort in order.
+std::string seriesName(const std::string& output, int index, int count)
+{
+    if (count == 1)
+        return output;
+    const int width = static_cast<int>(std::to_string(count).size());
+    std::string number = std::to_string(index);
+    return output + '_' + std::string(width - number.size(), '0') + number;
+}
+
+}  // namespace
+
+int generateCommand(const GenerateOptions& options, std::ostream& out, std::ostream& err)
+{
+    PuzzleRequest request;
+    request.numbers = options.numbers;
+    request.walls = options.walls;
+    if (!readSize(options.size, request)) {
+        err << "lum-cli: generate: " << options.size << ": give the size as columns x rows, such as 8x8\n";
+        return exitBadInput;
+    }
+    if (const std::string problem = requestProblem(request); !problem.empty()) {
+        err << "lum-cli: generate: " << problem << '\n';
+        return exitBadInput;
+    }
+    const std::uint32_t seed = options.seedGiven ? options.seed : std::random_device{}();
+    std::mt19937 rng(seed);
+    SearchLimits limits;
+    limits.poll = [](std::uint64_t) { return stopRequested != 0; };
+    for (int index = 1; index <= options.count; ++index) {
+        const std::string file = seriesName(options.output, index, options.count);
+        if (!generatePuzzle(request, rng, limits)) {
+            if (stopRequested)
+                return exitStopped;
+            err << "lum-cli: " << file << ": no puzzle with exactly one solution turned up; allow more numbers or walls\n";
+            return exitFailed;
+        }
+        if (const std::string problem = saveBoardFile(file); !problem.empty()) {
+            err << "lum-cli: " << file << ": not saved: " << problem << '\n';
+            return exitBadInput;
+        }
+        out << file << ": " << int{hsize} << " x " << int{vsize} << ", " << int{maxNumber} << " numbers, "
+            << innerWalls() << " walls (seed " << seed;
+        if (options.count > 1)
+            out << ", puzzle " << index;
+        out << ")\n" << std::flush;
+    }
+    return exitOk;
+}
+
+}  // namespace lum::cli
