@@ -204,8 +204,10 @@ bool Completion::settle(Frame& f)
         const std::uint8_t x = work_[--workCount_];
         const int needed = need(x) - bitCount[f.forced[x]];
         const std::uint8_t open = f.open[x];
-        if (bitCount[open] < needed || needed < 0)
+        if (bitCount[open] < needed || needed < 0) {
+            ++failures_[x];
             return false;
+        }
         if (open == 0 || (needed != 0 && bitCount[open] != needed))
             continue;
         for (int k = 0; k < 4; ++k) {
@@ -404,8 +406,9 @@ bool Completion::stretchesFit(const Frame& f)
 }
 
 // Branches on an open edge of one cell: either the cell with the least room to choose, which
-// finds contradictions early, or the far end of the head's chain, which grows the path like a walk
-// and finds completions early.
+// finds contradictions early (among equals the one where branches were refuted most often, so that
+// the search stays with the knot it ran into rather than thrash elsewhere), or the far end of the
+// head's chain, which grows the path like a walk and finds completions early.
 void Completion::branch(int depth)
 {
     if (budget_.spend())
@@ -429,7 +432,7 @@ void Completion::branch(int depth)
             if (open == 0)
                 continue;
             const int slack = open - (need(x) - bitCount[f.forced[x]]);
-            if (slack < bestSlack) {
+            if (slack < bestSlack || (slack == bestSlack && failures_[x] > failures_[best])) {
                 best = x;
                 bestSlack = slack;
             }
@@ -469,6 +472,8 @@ void Completion::branch(int depth)
         // The block check reads only which edges are still usable: with none dropped, it holds as before.
         if (holds && settle(g) && (!dropped_ || (blocksInLine(g) && stretchesFit(g))))
             branch(depth + 1);
+        else
+            ++failures_[best];
         if (found_ >= limit_ || budget_.stopped() || cutShort_)
             return;
     }

@@ -52,9 +52,10 @@ struct PathPosition {
 
 // The completion search. Its state is a set of edges the path must use (forced) and edges still
 // undecided (open) at each cell. Every cell passed through needs two path edges, the head and the
-// end one each. Forcing applies these needs until nothing changes; then the block check looks at
-// the whole; then it branches on an open edge of the most constrained cell: once using it, once
-// not. Every branch that survives to the end, with every cell's edges decided, is one completion.
+// end one each. Forcing applies these needs until nothing changes; then the block and stretch
+// checks look at the whole; then it branches on an open edge of a constrained cell: once using it,
+// once not. Every branch that survives to the end, with every cell's edges decided, is one
+// completion.
 class Completion {
 public:
     Completion(const PathBoard& board, RunBudget& budget);
@@ -97,6 +98,7 @@ private:
     bool cutShort_ = false;                 // this run used up its allowance
     static constexpr std::uint64_t firstAllowance = 64;
     std::uint32_t random_ = 2463534242u;    // xorshift state for breaking ties
+    std::uint32_t failures_[maxCells + 1] = {};  // refuted branches seen at each cell, over the whole run
 
     // Scratch space of the block check.
     std::uint32_t seen_[maxCells + 1];

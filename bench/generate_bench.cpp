@@ -1,0 +1,39 @@
+// How long making a puzzle with exactly one solution takes, by board size and request.
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "board.h"
+#include "generate.h"
+
+using namespace lum;
+
+namespace {
+
+// One puzzle per iteration from one generator state, so the iterations see different puzzles.
+void generate(benchmark::State& state, PuzzleRequest request)
+{
+    std::mt19937 rng(2024);
+    int failed = 0;
+    double numbers = 0, walls = 0;
+    for (auto _ : state) {
+        if (generatePuzzle(request, rng)) {
+            numbers += maxNumber;
+            walls += innerWalls();
+        } else {
+            ++failed;
+        }
+    }
+    const double made = static_cast<double>(state.iterations() - failed);
+    state.counters["failed"] = failed;
+    state.counters["numbers"] = made > 0 ? numbers / made : 0;
+    state.counters["walls"] = made > 0 ? walls / made : 0;
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(generate, free6x6, PuzzleRequest{6, 6, 0, -1})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(generate, free8x8, PuzzleRequest{8, 8, 0, -1})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(generate, eightNumbers8x8, PuzzleRequest{8, 8, 8, -1})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(generate, noWalls8x8, PuzzleRequest{8, 8, 0, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(generate, free10x10, PuzzleRequest{10, 10, 0, -1})->Unit(benchmark::kMillisecond)->Iterations(20);
