@@ -80,21 +80,9 @@ int Completion::count(const PathPosition& position, int limit)
         f.near[x] = !at_.inOrder ? 0 : x == at_.head ? static_cast<std::uint8_t>(at_.expected - 1) : board_.number[x];
         f.rise[x] = 0;
     }
-    // With numbers in order, each number still due stands on exactly one free cell; one missing
-    // leaves nothing to complete.
-    if (at_.inOrder) {
-        for (int k = at_.expected; k <= board_.top; ++k)
-            waypoint_[k] = 0;
-        for (int i = 0; i < cellCount_; ++i)
-            if (cells_[i] != at_.head && board_.number[cells_[i]] != 0)
-                waypoint_[board_.number[cells_[i]]] = cells_[i];
-        for (int k = at_.expected; k <= board_.top; ++k)
-            if (waypoint_[k] == 0)
-                return 0;
-    }
     for (int i = 0; i < cellCount_; ++i)
         pruneEnd(f, cells_[i]);
-    if (!settle(f) || !blocksInLine(f) || !stretchesFit(f))
+    if (!settle(f) || !blocksInLine(f))
         return 0;
     // Two ways of branching take turns with a growing allowance of branches; any run that ends
     // within its allowance has the answer.
@@ -315,96 +303,6 @@ bool Completion::blocksInLine(const Frame& f)
     return 2 * (balance_[head] - inner) == board_.colour[head] + endColour;
 }
 
-// The stretches between numbers. With numbers in order, the path runs from the head (standing for
-// the number met last) to the cell of the expected number, from there to the next number's cell,
-// and so on to the end, each stretch through blank cells only. So the blank cells fall into
-// regions (joined by usable edges); the two cells of each stretch either touch or both touch one
-// region; every region touches both cells of some stretch, since its cells lie on stretches; and a
-// stretch lies in one region, so a region that only one stretch can use is covered by it from one
-// cell to the other, and its colours must balance as such a path demands.
-bool Completion::stretchesFit(const Frame& f)
-{
-    if (!at_.inOrder)
-        return true;
-    if (++stamp_ == 0) {
-        std::memset(seen_, 0, sizeof seen_);
-        stamp_ = 1;
-    }
-    int regions = 0;
-    for (int i = 0; i < cellCount_; ++i) {
-        const std::uint8_t c = cells_[i];
-        if (c == at_.head || board_.number[c] != 0 || seen_[c] == stamp_)
-            continue;
-        seen_[c] = stamp_;
-        region_[c] = static_cast<std::uint8_t>(regions);
-        int balance = 0, done = 0, size = 1;
-        stackCell_[0] = c;
-        while (done < size) {
-            const std::uint8_t v = stackCell_[done++];
-            balance += board_.colour[v];
-            const std::uint8_t edges = f.open[v] | f.forced[v];
-            for (int k = 0; k < 4; ++k) {
-                const std::uint8_t w = board_.step[v][k];
-                if ((edges >> k & 1) && w != at_.head && board_.number[w] == 0 && seen_[w] != stamp_) {
-                    seen_[w] = stamp_;
-                    region_[w] = static_cast<std::uint8_t>(regions);
-                    stackCell_[size++] = w;
-                }
-            }
-        }
-        regionBalance_[regions] = static_cast<std::int8_t>(balance);
-        regionUsers_[regions] = 0;
-        ++regions;
-    }
-    // The regions next to a cell, as a list of up to four.
-    auto regionsBy = [&](std::uint8_t c, std::uint8_t* out) {
-        int n = 0;
-        const std::uint8_t edges = f.open[c] | f.forced[c];
-        for (int k = 0; k < 4; ++k) {
-            const std::uint8_t w = board_.step[c][k];
-            if ((edges >> k & 1) && w != at_.head && board_.number[w] == 0) {
-                bool listed = false;
-                for (int j = 0; j < n; ++j)
-                    listed = listed || out[j] == region_[w];
-                if (!listed)
-                    out[n++] = region_[w];
-            }
-        }
-        return n;
-    };
-    for (int k = at_.expected - 1; k < board_.top; ++k) {
-        const std::uint8_t a = k == at_.expected - 1 ? at_.head : waypoint_[k];
-        const std::uint8_t b = waypoint_[k + 1];
-        std::uint8_t byA[4], byB[4];
-        const int nA = regionsBy(a, byA), nB = regionsBy(b, byB);
-        bool touch = false;
-        for (int j = 0; j < 4; ++j)
-            touch = touch || (board_.step[a][j] == b && ((f.open[a] | f.forced[a]) >> j & 1));
-        bool shared = false;
-        for (int i = 0; i < nA; ++i)
-            for (int j = 0; j < nB; ++j)
-                if (byA[i] == byB[j]) {
-                    shared = true;
-                    ++regionUsers_[byA[i]];
-                    regionUser_[byA[i]] = static_cast<std::uint8_t>(k);
-                }
-        if (!touch && !shared)
-            return false;
-    }
-    for (int r = 0; r < regions; ++r) {
-        if (regionUsers_[r] == 0)
-            return false;
-        if (regionUsers_[r] == 1) {
-            const int k = regionUser_[r];
-            const std::uint8_t a = k == at_.expected - 1 ? at_.head : waypoint_[k];
-            const std::uint8_t b = waypoint_[k + 1];
-            if (2 * regionBalance_[r] != -(board_.colour[a] + board_.colour[b]))
-                return false;
-        }
-    }
-    return true;
-}
-
 // Branches on an open edge of one cell: either the cell with the least room to choose, which
 // finds contradictions early (among equals the one where branches were refuted most often, so that
 // the search stays with the knot it ran into rather than thrash elsewhere), or the far end of the
@@ -470,7 +368,7 @@ void Completion::branch(int depth)
         else
             drop(g, best, k);
         // The block check reads only which edges are still usable: with none dropped, it holds as before.
-        if (holds && settle(g) && (!dropped_ || (blocksInLine(g) && stretchesFit(g))))
+        if (holds && settle(g) && (!dropped_ || blocksInLine(g)))
             branch(depth + 1);
         else
             ++failures_[best];

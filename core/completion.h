@@ -52,10 +52,9 @@ struct PathPosition {
 
 // The completion search. Its state is a set of edges the path must use (forced) and edges still
 // undecided (open) at each cell. Every cell passed through needs two path edges, the head and the
-// end one each. Forcing applies these needs until nothing changes; then the block and stretch
-// checks look at the whole; then it branches on an open edge of a constrained cell: once using it,
-// once not. Every branch that survives to the end, with every cell's edges decided, is one
-// completion.
+// end one each. Forcing applies these needs until nothing changes; then the block check looks at
+// the whole; then it branches on an open edge of a constrained cell: once using it, once not. Every
+// branch that survives to the end, with every cell's edges decided, is one completion.
 class Completion {
 public:
     Completion(const PathBoard& board, RunBudget& budget);
@@ -116,13 +115,6 @@ private:
     std::uint8_t cutParent_[maxCells + 1];
     std::uint8_t cutChild_[maxCells + 1];
 
-    // Scratch space of the stretch check.
-    std::uint8_t waypoint_[256];            // the free cell of each number still due
-    std::uint8_t region_[maxCells + 1];     // of a blank cell: its region
-    std::int8_t regionBalance_[maxCells];   // of a region: its colour sum
-    std::uint8_t regionUsers_[maxCells];    // of a region: how many stretches can use it
-    std::uint8_t regionUser_[maxCells];     // of a region: the number a stretch using it starts from
-
     int need(std::uint8_t cell) const { return cell == at_.head || cell == board_.end ? 1 : 2; }
     bool settle(Frame& f);
     bool joinable(const Frame& f, std::uint8_t x, std::uint8_t y, std::int8_t& rise) const;
@@ -130,7 +122,6 @@ private:
     bool force(Frame& f, std::uint8_t x, int k);
     void drop(Frame& f, std::uint8_t x, int k);
     bool blocksInLine(const Frame& f);
-    bool stretchesFit(const Frame& f);
     void branch(int depth);
     void recordWitness(const Frame& f);
     std::uint32_t nextRandom();

@@ -110,7 +110,6 @@ private:
     void leave(std::uint8_t from, std::uint8_t to);
     void refreshClean();
     bool deadEnd(std::uint8_t from) const;
-    bool starved(std::uint8_t from, std::uint8_t head) const;
     int completions(bool inOrder, int limit);
     int countCompletions(int limit);
     void takeWitness();
@@ -230,17 +229,6 @@ bool PathEngine::deadEnd(std::uint8_t from) const
     return false;
 }
 
-// A quick look before asking the completion search: only the neighbours of `from` lost a
-// candidate. A free cell other than the end is passed through, so it needs two neighbours among
-// the free cells and the head; the end needs one; the head needs a free neighbour.
-bool PathEngine::starved(std::uint8_t from, std::uint8_t head) const
-{
-    for (std::uint8_t x : board_.step[from])
-        if (free_[x] && degree_[x] < (x == board_.end ? 1 : 2))
-            return true;
-    return degree_[head] == 0;
-}
-
 int PathEngine::completions(bool inOrder, int limit)
 {
     const PathPosition position{free_, path_[length_ - 1], left_, expected_, inOrder};
@@ -307,7 +295,7 @@ Walk PathEngine::extend()
                 descend = true;
             } else if (!counting && !clean_ && board_.number[n] == 0) {
                 descend = true;  // a skip here could change the expected number for what follows
-            } else if (!starved(cur, n)) {
+            } else {
                 if (counting && clean_) {
                     solutions_ += countCompletions(limit - solutions_);
                     if (solutions_ >= limit)
