@@ -8,22 +8,17 @@
 #include <utility>
 #include <vector>
 
+#include "bench_puzzle.h"
 #include "board.h"
-#include "checks.h"
 #include "fast_search.h"
 #include "random_path.h"
 #include "search.h"
 
 using namespace lum;
+using lum::bench::BenchPuzzle;
+using lum::bench::setUp;
 
 namespace {
-
-struct BenchPuzzle {
-    int columns;
-    int rows;
-    std::vector<std::pair<int, int>> numbers;         // {cell, number}
-    std::vector<std::pair<int, std::uint8_t>> walls;  // {cell, dirRight or dirDown}
-};
 
 // Each takes the slice search between 12 and 77 million tries.
 const BenchPuzzle solved7x8{7, 8, {{20, 1}, {14, 2}, {23, 3}}, {{12, dirRight}}};
@@ -32,22 +27,6 @@ const BenchPuzzle solved8x7Walls{8, 7, {{48, 1}, {43, 2}}, {{38, dirRight}, {43,
 const BenchPuzzle solved7x8Walls{7, 8, {{49, 1}, {22, 2}, {2, 3}, {8, 4}}, {{8, dirDown}, {24, dirDown}}};
 const BenchPuzzle none7x8{7, 8, {{21, 1}, {4, 2}, {36, 3}, {14, 4}}, {}};
 const BenchPuzzle none7x7{7, 7, {{16, 1}, {23, 2}}, {}};
-
-void setUp(const BenchPuzzle& p)
-{
-    resetBoardState();
-    resetSearchState();
-    hsize = static_cast<std::uint8_t>(p.columns);
-    vsize = static_cast<std::uint8_t>(p.rows);
-    resetBoard();
-    for (auto [cell, number] : p.numbers)
-        cells[cell].number = static_cast<std::uint8_t>(number);
-    for (auto [cell, dir] : p.walls) {
-        cells[cell].walls |= dir;
-        cells[neighbour(static_cast<std::uint8_t>(cell), dir)].walls |= opposite[dir];
-    }
-    checkNumbering();
-}
 
 std::vector<std::uint8_t> pathLinks()
 {

@@ -5,50 +5,33 @@
 #include <utility>
 #include <vector>
 
+#include "bench_puzzle.h"
 #include "board.h"
-#include "checks.h"
 #include "search.h"
 
 using namespace lum;
+using lum::bench::BenchPuzzle;
+using lum::bench::setUp;
 
 namespace {
 
-struct BenchPuzzle {
-    int columns;
-    int rows;
-    std::vector<std::pair<int, int>> numbers;           // {cell, number}
-    std::vector<std::pair<int, std::uint8_t>> walls;    // {cell, dirRight or dirDown}
-    std::uint8_t status;                                 // how the whole search ends
-    std::uint64_t tries;                                 // how many tries it makes
+// A puzzle and how the whole search of it ends.
+struct SearchCase {
+    BenchPuzzle puzzle;
+    std::uint8_t status;  // how the whole search ends
+    std::uint64_t tries;  // how many tries it makes
 };
 
-const BenchPuzzle solved6x9{6, 9, {{2, 1}, {10, 2}}, {}, searchSolved, 13'979'466};
-const BenchPuzzle solved7x8{7, 8, {{2, 1}, {11, 2}}, {}, searchSolved, 45'044'395};
-const BenchPuzzle solved8x8Walls{
-    8, 8, {{44, 1}, {10, 2}, {53, 3}, {57, 4}, {25, 5}}, {{15, dirDown}, {52, dirRight}, {11, dirDown}},
+const SearchCase solved6x9{{6, 9, {{2, 1}, {10, 2}}, {}}, searchSolved, 13'979'466};
+const SearchCase solved7x8{{7, 8, {{2, 1}, {11, 2}}, {}}, searchSolved, 45'044'395};
+const SearchCase solved8x8Walls{
+    {8, 8, {{44, 1}, {10, 2}, {53, 3}, {57, 4}, {25, 5}}, {{15, dirDown}, {52, dirRight}, {11, dirDown}}},
     searchSolved, 20'818'906};
-const BenchPuzzle none7x7{7, 7, {{2, 1}, {43, 2}}, {}, searchNoSolution, 23'292'652};
-const BenchPuzzle none8x7Walls{
-    8, 7, {{12, 1}, {3, 2}, {30, 3}, {54, 4}}, {{29, dirRight}, {48, dirDown}}, searchNoSolution, 40'088'917};
+const SearchCase none7x7{{7, 7, {{2, 1}, {43, 2}}, {}}, searchNoSolution, 23'292'652};
+const SearchCase none8x7Walls{
+    {8, 7, {{12, 1}, {3, 2}, {30, 3}, {54, 4}}, {{29, dirRight}, {48, dirDown}}}, searchNoSolution, 40'088'917};
 // Far too many tries to finish: every call is a full slice.
-const BenchPuzzle endless10x10{10, 10, {{2, 1}, {5, 2}}, {}, searchPaused, 0};
-
-// Puts the puzzle on the board with nothing else left over, and runs the numbering check.
-bool setUp(const BenchPuzzle& p)
-{
-    resetBoardState();
-    resetSearchState();
-    hsize = static_cast<std::uint8_t>(p.columns);
-    vsize = static_cast<std::uint8_t>(p.rows);
-    resetBoard();
-    for (auto [cell, number] : p.numbers)
-        cells[cell].number = static_cast<std::uint8_t>(number);
-    for (auto [cell, dir] : p.walls) {
-        cells[cell].walls |= dir;
-        cells[neighbour(static_cast<std::uint8_t>(cell), dir)].walls |= opposite[dir];
-    }
-    return checkNumbering();
-}
+const BenchPuzzle endless10x10{10, 10, {{2, 1}, {5, 2}}, {}};
 
 void reportTries(benchmark::State& state, double tries)
 {
@@ -57,12 +40,12 @@ void reportTries(benchmark::State& state, double tries)
 }
 
 // The whole search, slice after slice as the window runs it; checks that it ends as it always has.
-void wholeSearch(benchmark::State& state, const BenchPuzzle& p)
+void wholeSearch(benchmark::State& state, const SearchCase& p)
 {
     double tries = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (!setUp(p)) {
+        if (!setUp(p.puzzle)) {
             state.SkipWithError("numbering check failed");
             break;
         }
