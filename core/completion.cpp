@@ -5,6 +5,7 @@
 // numbers count, meets the free numbered cells in the order expected, expected + 1, ..., top.
 #include "completion.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -47,7 +48,8 @@ bool RunBudget::spend()
     return stopped_;
 }
 
-Completion::Completion(const PathBoard& board, RunBudget& budget) : board_(board), budget_(budget)
+Completion::Completion(const PathBoard& board, RunBudget& budget)
+    : board_(board), budget_(budget), refuted_(std::make_unique<Refuted[]>(refutedSlots))
 {
     std::memset(seen_, 0, sizeof seen_);
     std::memset(endSide_, 0, sizeof endSide_);
@@ -57,6 +59,10 @@ int Completion::count(const PathPosition& position, int limit)
 {
     at_ = position;
     limit_ = limit;
+    if (++call_ == 0) {
+        std::fill(refuted_.get(), refuted_.get() + refutedSlots, Refuted{});
+        call_ = 1;
+    }
     found_ = 0;
     Frame& f = frames_[0];
     cellCount_ = 0;
@@ -309,6 +315,10 @@ bool Completion::blocksInLine(const Frame& f)
 // head's chain, which grows the path like a walk and finds completions early.
 void Completion::branch(int depth)
 {
+    const Frame& f = frames_[depth];
+    const Refuted& known = refuted(f);
+    if (known.call == call_ && std::equal(key_.cell, key_.cell + maxCells + 1, known.cell))
+        return;
     if (budget_.spend())
         return;
     if (runLeft_ == 0) {
@@ -317,7 +327,7 @@ void Completion::branch(int depth)
     }
     --runLeft_;
     ++branches_;
-    const Frame& f = frames_[depth];
+    const int foundBefore = found_;
     std::uint8_t best = 0;
     const std::uint8_t headEnd = f.other[at_.head];
     if (fromHead_ && f.open[headEnd] != 0 && bitCount[f.forced[headEnd]] < need(headEnd)) {
@@ -375,6 +385,46 @@ void Completion::branch(int depth)
         if (found_ >= limit_ || budget_.stopped() || cutShort_)
             return;
     }
+    // Both ways searched to the end without a completion: remember the state as refuted. The
+    // deeper branches used the key, so it is made again.
+    if (found_ == foundBefore) {
+        Refuted& slot = refuted(f);
+        slot = key_;
+        slot.call = call_;
+    }
+}
+
+// The slot of the table of refuted branch states that the state of f maps to; key_ gets the state.
+// Within one count() call the head, the end, the free cells and the numbers are fixed. Whether a
+// branch holds a completion then depends only on each cell's open edges and the edges it still
+// needs and, at each end of a chain of forced edges, the chain's other end and its nearest number
+// and the way its numbers run: a completion adds open edges that join the chains into one path, and
+// which joins make one path through every cell with the numbers in order depends on the chains only
+// through their ends and numbers, not on the cells they wind through (whatever the chains, the cells
+// needing no more edges are the same). The order of branching and its tie-breaks change only how
+// soon a completion is found, never whether one exists. So a state once searched to the end
+// without a completion has none whenever it, or one differing only inside its chains, comes back in
+// the same call: reached by another order of decisions, or when the growing allowances of count()
+// start over. A slot holds the whole state of every cell and the call it was proved in, so a lookup
+// never takes one state for another; a clash of slots only overwrites.
+Completion::Refuted& Completion::refuted(const Frame& f)
+{
+    std::fill(key_.cell, key_.cell + maxCells + 1, 0u);
+    for (int i = 0; i < cellCount_; ++i) {
+        const std::uint8_t x = cells_[i];
+        const std::uint32_t needed = static_cast<std::uint32_t>(need(x) - bitCount[f.forced[x]]);
+        std::uint32_t state = f.open[x] | needed << 4;
+        if (needed == 1)
+            state |= static_cast<std::uint32_t>(f.other[x]) << 8 | static_cast<std::uint32_t>(f.near[x]) << 16 |
+                     static_cast<std::uint32_t>(f.rise[x] + 1) << 24;
+        key_.cell[x] = state;
+    }
+    std::uint64_t h = 0x9e3779b97f4a7c15u;
+    for (const std::uint32_t w : key_.cell) {
+        h = (h ^ w) * 0xbf58476d1ce4e5b9u;
+        h ^= h >> 31;
+    }
+    return refuted_[h & (refutedSlots - 1)];
 }
 
 std::uint32_t Completion::nextRandom()

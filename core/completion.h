@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "board.h"
 #include "fast_search.h"
@@ -99,6 +100,16 @@ private:
     std::uint32_t random_ = 2463534242u;    // xorshift state for breaking ties
     std::uint32_t failures_[maxCells + 1] = {};  // refuted branches seen at each cell, over the whole run
 
+    // Branch states proved to hold no completion, see refuted().
+    struct Refuted {
+        std::uint32_t cell[maxCells + 1];   // of each cell: what is left of it, see refuted()
+        std::uint32_t call;                 // the count() call it belongs to, 0 for an empty slot
+    };
+    static constexpr int refutedSlots = 1 << 13;
+    std::unique_ptr<Refuted[]> refuted_;
+    std::uint32_t call_ = 0;
+    Refuted key_;                           // the state of the branch being looked up
+
     // Scratch space of the block check.
     std::uint32_t seen_[maxCells + 1];
     std::uint32_t stamp_ = 0;
@@ -124,6 +135,7 @@ private:
     bool blocksInLine(const Frame& f);
     void branch(int depth);
     void recordWitness(const Frame& f);
+    Refuted& refuted(const Frame& f);
     std::uint32_t nextRandom();
 };
 
