@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <new>
 
 namespace lum {
 
@@ -49,8 +50,10 @@ bool RunBudget::spend()
 }
 
 Completion::Completion(const PathBoard& board, RunBudget& budget)
-    : board_(board), budget_(budget), refuted_(std::make_unique<Refuted[]>(refutedSlots))
+    : board_(board), budget_(budget), refuted_(static_cast<Refuted*>(std::calloc(refutedSlots, sizeof(Refuted))))
 {
+    if (!refuted_)
+        throw std::bad_alloc();
     std::memset(seen_, 0, sizeof seen_);
     std::memset(endSide_, 0, sizeof endSide_);
 }
@@ -410,6 +413,7 @@ void Completion::branch(int depth)
 Completion::Refuted& Completion::refuted(const Frame& f)
 {
     std::fill(key_.cell, key_.cell + maxCells + 1, 0u);
+    std::uint64_t h = 0x9e3779b97f4a7c15u;
     for (int i = 0; i < cellCount_; ++i) {
         const std::uint8_t x = cells_[i];
         const std::uint32_t needed = static_cast<std::uint32_t>(need(x) - bitCount[f.forced[x]]);
@@ -418,10 +422,7 @@ Completion::Refuted& Completion::refuted(const Frame& f)
             state |= static_cast<std::uint32_t>(f.other[x]) << 8 | static_cast<std::uint32_t>(f.near[x]) << 16 |
                      static_cast<std::uint32_t>(f.rise[x] + 1) << 24;
         key_.cell[x] = state;
-    }
-    std::uint64_t h = 0x9e3779b97f4a7c15u;
-    for (const std::uint32_t w : key_.cell) {
-        h = (h ^ w) * 0xbf58476d1ce4e5b9u;
+        h = (h ^ (state | static_cast<std::uint64_t>(x) << 32)) * 0xbf58476d1ce4e5b9u;
         h ^= h >> 31;
     }
     return refuted_[h & (refutedSlots - 1)];

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "board.h"
@@ -105,8 +106,13 @@ private:
         std::uint32_t cell[maxCells + 1];   // of each cell: what is left of it, see refuted()
         std::uint32_t call;                 // the count() call it belongs to, 0 for an empty slot
     };
-    static constexpr int refutedSlots = 1 << 13;
-    std::unique_ptr<Refuted[]> refuted_;
+    static constexpr int refutedSlots = 1 << 15;
+    struct Release {
+        void operator()(Refuted* table) const { std::free(table); }
+    };
+    // Taken zeroed from calloc, which leaves the pages a run never touches unmapped: small boards pay
+    // nothing for the size of the table.
+    std::unique_ptr<Refuted[], Release> refuted_;
     std::uint32_t call_ = 0;
     Refuted key_;                           // the state of the branch being looked up
 
