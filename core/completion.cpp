@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
-#include <new>
 
 namespace lum {
 
@@ -24,36 +23,9 @@ std::uint8_t bit(int k)
 
 }  // namespace
 
-void PathBoard::load()
-{
-    count = boardCells();
-    start = startCell;
-    end = endCell;
-    top = maxNumber;
-    const int delta[4] = {1, -hsize, -1, hsize};
-    for (int i = 0; i <= count; ++i) {
-        number[i] = i == 0 ? 0 : cells[i].number;
-        for (int k = 0; k < 4; ++k)
-            step[i][k] = i == 0 || (cells[i].walls & compass[k]) ? 0 : static_cast<std::uint8_t>(i + delta[k]);
-        colour[i] = static_cast<std::int8_t>(((i - 1) % hsize + (i - 1) / hsize) % 2 == 0 ? 1 : -1);
-    }
-}
-
-bool RunBudget::spend()
-{
-    if (stopped_ || (limits_.maxNodes != 0 && used_ >= limits_.maxNodes) ||
-        ((used_ & 4095) == 0 && limits_.poll && limits_.poll(used_)))
-        stopped_ = true;
-    else
-        ++used_;
-    return stopped_;
-}
-
 Completion::Completion(const PathBoard& board, RunBudget& budget)
-    : board_(board), budget_(budget), refuted_(static_cast<Refuted*>(std::calloc(refutedSlots, sizeof(Refuted))))
+    : board_(board), budget_(budget), sweep_(board), refuted_(zeroedArray<Refuted>(refutedSlots))
 {
-    if (!refuted_)
-        throw std::bad_alloc();
     std::memset(seen_, 0, sizeof seen_);
     std::memset(endSide_, 0, sizeof endSide_);
 }
@@ -96,6 +68,8 @@ int Completion::count(const PathPosition& position, int limit)
     // Two ways of branching take turns with a growing allowance of branches; any run that ends
     // within its allowance has the answer.
     for (std::uint64_t allowance = firstAllowance; ; allowance *= 2) {
+        if (allowance == sweepAllowance && sweep_.judge(at_) == FrontierCheck::Verdict::none)
+            return 0;
         for (const bool fromHead : {false, true}) {
             fromHead_ = fromHead;
             runLeft_ = fromHead ? allowance / 2 : allowance;

@@ -2,55 +2,12 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 
-#include "board.h"
-#include "fast_search.h"
+#include "frontier_check.h"
+#include "path_board.h"
+#include "zeroed_array.h"
 
 namespace lum {
-
-// The four directions in the order the edge masks below use: bit k stands for compass[k].
-constexpr std::uint8_t compass[4] = {dirRight, dirUp, dirLeft, dirDown};
-
-// The board as the path searches read it, copied once per run.
-struct PathBoard {
-    int count;                              // board cells
-    std::uint8_t start, end, top;           // start cell, end cell, highest number
-    std::uint8_t number[maxCells + 1];      // clue numbers
-    std::uint8_t step[maxCells + 1][4];     // neighbour across each open edge, in compass order; 0 behind a wall
-    std::int8_t colour[maxCells + 1];       // checkerboard colour, +1 or -1
-
-    // Copies the board and the numbering check's findings.
-    void load();
-};
-
-// Work counted against the bounds of one run.
-class RunBudget {
-public:
-    explicit RunBudget(const SearchLimits& limits) : limits_(limits) {}
-
-    // Counts one step or branch; true when the run must stop.
-    bool spend();
-
-    bool stopped() const { return stopped_; }
-    std::uint64_t used() const { return used_; }
-
-private:
-    const SearchLimits limits_;
-    std::uint64_t used_ = 0;
-    bool stopped_ = false;
-};
-
-// A position to complete: a path from the head through every free cell to the end cell.
-struct PathPosition {
-    const bool* free;        // by cell: off the path so far
-    std::uint8_t head;       // the path's last cell
-    int left;                // free cells, the end cell among them
-    std::uint8_t expected;   // the next number due
-    bool inOrder;            // the free numbered cells must be met in the order expected, expected + 1, ...;
-                             // false to ignore numbers
-};
 
 // The completion search. Its state is a set of edges the path must use (forced) and edges still
 // undecided (open) at each cell. Every cell passed through needs two path edges, the head and the
@@ -98,6 +55,10 @@ private:
     std::uint64_t runLeft_ = 0;             // branches this run may still make
     bool cutShort_ = false;                 // this run used up its allowance
     static constexpr std::uint64_t firstAllowance = 64;
+    // From this allowance on, a call first asks the sweep, which proves quickly what branching on
+    // edges may take millions of branches to prove: that no completion exists.
+    static constexpr std::uint64_t sweepAllowance = 2048;
+    FrontierCheck sweep_;
     std::uint32_t random_ = 2463534242u;    // xorshift state for breaking ties
     std::uint32_t failures_[maxCells + 1] = {};  // refuted branches seen at each cell, over the whole run
 
@@ -107,12 +68,7 @@ private:
         std::uint32_t call;                 // the count() call it belongs to, 0 for an empty slot
     };
     static constexpr int refutedSlots = 1 << 15;
-    struct Release {
-        void operator()(Refuted* table) const { std::free(table); }
-    };
-    // Taken zeroed from calloc, which leaves the pages a run never touches unmapped: small boards pay
-    // nothing for the size of the table.
-    std::unique_ptr<Refuted[], Release> refuted_;
+    ZeroedArray<Refuted> refuted_;
     std::uint32_t call_ = 0;
     Refuted key_;                           // the state of the branch being looked up
 

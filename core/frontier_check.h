@@ -1,0 +1,63 @@
+// Whether a partly built path can still be completed, decided exactly by sweeping the board cell by
+// cell, row by row.
+#pragma once
+
+#include <cstdint>
+
+#include "board.h"
+#include "path_board.h"
+#include "zeroed_array.h"
+
+namespace lum {
+
+// The sweep keeps, after each cell, every different way the pieces of a completion can cross the
+// line between the cells swept and the cells to come: which edges cross it, which crossings belong
+// to the same piece, and of each piece its nearest number and the way its numbers run at each
+// crossing. Ways that agree on all of that finish alike, so they are kept once. Its cost grows with
+// the number of ways, not with the number of paths, which makes it the tool for proving that no
+// completion exists where branching on edges would try them one by one.
+class FrontierCheck {
+public:
+    enum class Verdict { none, some, tooMany };
+
+    explicit FrontierCheck(const PathBoard& board);
+
+    // Whether the position has a completion; tooMany when the ways outgrow the check's tables.
+    Verdict judge(const PathPosition& position);
+
+private:
+    static constexpr int plugCount = maxSize + 1;  // an edge down from each column, and one to the right
+    static constexpr int maxWays = 1 << 16;
+    static constexpr int slotCount = 2 * maxWays;
+
+    // One way of crossing the line. tag: 0 for no crossing, else the piece in the low four bits
+    // (headSide or endSide for a piece that already ends on the head or the end cell) and how its
+    // numbers run towards this crossing in the next two; near: its number nearest to the crossing.
+    struct Way {
+        std::uint8_t tag[plugCount];
+        std::uint8_t near[plugCount];
+        std::uint8_t unused[2];
+    };
+
+    // The end of a piece at one crossing.
+    struct End {
+        std::uint8_t near;
+        std::int8_t rise;  // +1 when the numbers rise towards the end, -1 when they fall, 0 unknown
+    };
+
+    struct Layer {
+        ZeroedArray<Way> ways;
+        int count = 0;
+    };
+
+    const PathBoard& board_;
+    Layer layers_[2];
+    ZeroedArray<std::uint32_t> slot_;   // index + 1 into the layer being filled
+    ZeroedArray<std::uint32_t> stamp_;  // the filling a slot belongs to
+    std::uint32_t filling_ = 0;
+    bool full_ = false;
+
+    bool add(Layer& layer, Way& way);
+};
+
+}  // namespace lum

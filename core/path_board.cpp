@@ -1,0 +1,32 @@
+// Copying the board for the path searches, and counting a run's work.
+#include "path_board.h"
+
+namespace lum {
+
+void PathBoard::load()
+{
+    count = boardCells();
+    columns = hsize;
+    start = startCell;
+    end = endCell;
+    top = maxNumber;
+    const int delta[4] = {1, -hsize, -1, hsize};
+    for (int i = 0; i <= count; ++i) {
+        number[i] = i == 0 ? 0 : cells[i].number;
+        for (int k = 0; k < 4; ++k)
+            step[i][k] = i == 0 || (cells[i].walls & compass[k]) ? 0 : static_cast<std::uint8_t>(i + delta[k]);
+        colour[i] = static_cast<std::int8_t>(((i - 1) % hsize + (i - 1) / hsize) % 2 == 0 ? 1 : -1);
+    }
+}
+
+bool RunBudget::spend()
+{
+    if (stopped_ || (limits_.maxNodes != 0 && used_ >= limits_.maxNodes) ||
+        ((used_ & 4095) == 0 && limits_.poll && limits_.poll(used_)))
+        stopped_ = true;
+    else
+        ++used_;
+    return stopped_;
+}
+
+}  // namespace lum

@@ -1,0 +1,54 @@
+// The board and the position as the path searches read them, and the work a run may do.
+#pragma once
+
+#include <cstdint>
+
+#include "board.h"
+#include "fast_search.h"
+
+namespace lum {
+
+// The four directions in the order the edge masks below use: bit k stands for compass[k].
+constexpr std::uint8_t compass[4] = {dirRight, dirUp, dirLeft, dirDown};
+
+// The board as the path searches read it, copied once per run.
+struct PathBoard {
+    int count;                              // board cells
+    int columns;                            // board columns
+    std::uint8_t start, end, top;           // start cell, end cell, highest number
+    std::uint8_t number[maxCells + 1];      // clue numbers
+    std::uint8_t step[maxCells + 1][4];     // neighbour across each open edge, in compass order; 0 behind a wall
+    std::int8_t colour[maxCells + 1];       // checkerboard colour, +1 or -1
+
+    // Copies the board and the numbering check's findings.
+    void load();
+};
+
+// Work counted against the bounds of one run.
+class RunBudget {
+public:
+    explicit RunBudget(const SearchLimits& limits) : limits_(limits) {}
+
+    // Counts one step or branch; true when the run must stop.
+    bool spend();
+
+    bool stopped() const { return stopped_; }
+    std::uint64_t used() const { return used_; }
+
+private:
+    const SearchLimits limits_;
+    std::uint64_t used_ = 0;
+    bool stopped_ = false;
+};
+
+// A position to complete: a path from the head through every free cell to the end cell.
+struct PathPosition {
+    const bool* free;        // by cell: off the path so far
+    std::uint8_t head;       // the path's last cell
+    int left;                // free cells, the end cell among them
+    std::uint8_t expected;   // the next number due
+    bool inOrder;            // the free numbered cells must be met in the order expected, expected + 1, ...;
+                             // false to ignore numbers
+};
+
+}  // namespace lum
