@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 
 namespace lum {
 
@@ -23,8 +24,14 @@ std::uint8_t bit(int k)
 
 }  // namespace
 
+CompletionTables& CompletionTables::ofThisThread()
+{
+    thread_local const std::unique_ptr<CompletionTables> tables = std::make_unique<CompletionTables>();
+    return *tables;
+}
+
 Completion::Completion(const PathBoard& board, RunBudget& budget)
-    : board_(board), budget_(budget), sweep_(board), refuted_(zeroedArray<Refuted>(refutedSlots))
+    : board_(board), budget_(budget), tables_(CompletionTables::ofThisThread())
 {
     std::memset(seen_, 0, sizeof seen_);
     std::memset(endSide_, 0, sizeof endSide_);
@@ -34,9 +41,9 @@ int Completion::count(const PathPosition& position, int limit)
 {
     at_ = position;
     limit_ = limit;
-    if (++call_ == 0) {
-        std::fill(refuted_.get(), refuted_.get() + refutedSlots, Refuted{});
-        call_ = 1;
+    if (++tables_.call == 0) {
+        std::fill(tables_.refuted.get(), tables_.refuted.get() + CompletionTables::refutedSlots, BranchState{});
+        tables_.call = 1;
     }
     found_ = 0;
     Frame& f = frames_[0];
@@ -68,8 +75,15 @@ int Completion::count(const PathPosition& position, int limit)
     // Two ways of branching take turns with a growing allowance of branches; any run that ends
     // within its allowance has the answer.
     for (std::uint64_t allowance = firstAllowance; ; allowance *= 2) {
-        if (allowance == sweepAllowance && sweep_.judge(at_) == FrontierCheck::Verdict::none)
-            return 0;
+        if (allowance == sweepAllowance) {
+            const FrontierCheck::Verdict verdict = tables_.sweep.judge(board_, at_);
+            if (verdict == FrontierCheck::Verdict::none)
+                return 0;
+            if (verdict == FrontierCheck::Verdict::some && limit_ == 1) {
+                std::copy(tables_.sweep.witness(), tables_.sweep.witness() + cellCount_, witness_);
+                return found_ = 1;
+            }
+        }
         for (const bool fromHead : {false, true}) {
             fromHead_ = fromHead;
             runLeft_ = fromHead ? allowance / 2 : allowance;
@@ -293,8 +307,8 @@ bool Completion::blocksInLine(const Frame& f)
 void Completion::branch(int depth)
 {
     const Frame& f = frames_[depth];
-    const Refuted& known = refuted(f);
-    if (known.call == call_ && std::equal(key_.cell, key_.cell + maxCells + 1, known.cell))
+    const BranchState& known = refuted(f);
+    if (known.call == tables_.call && std::equal(key_.cell, key_.cell + maxCells + 1, known.cell))
         return;
     if (budget_.spend())
         return;
@@ -365,9 +379,9 @@ void Completion::branch(int depth)
     // Both ways searched to the end without a completion: remember the state as refuted. The
     // deeper branches used the key, so it is made again.
     if (found_ == foundBefore) {
-        Refuted& slot = refuted(f);
+        BranchState& slot = refuted(f);
         slot = key_;
-        slot.call = call_;
+        slot.call = tables_.call;
     }
 }
 
@@ -384,7 +398,7 @@ void Completion::branch(int depth)
 // the same call: reached by another order of decisions, or when the growing allowances of count()
 // start over. A slot holds the whole state of every cell and the call it was proved in, so a lookup
 // never takes one state for another; a clash of slots only overwrites.
-Completion::Refuted& Completion::refuted(const Frame& f)
+BranchState& Completion::refuted(const Frame& f)
 {
     std::fill(key_.cell, key_.cell + maxCells + 1, 0u);
     std::uint64_t h = 0x9e3779b97f4a7c15u;
@@ -399,7 +413,7 @@ Completion::Refuted& Completion::refuted(const Frame& f)
         h = (h ^ (state | static_cast<std::uint64_t>(x) << 32)) * 0xbf58476d1ce4e5b9u;
         h ^= h >> 31;
     }
-    return refuted_[h & (refutedSlots - 1)];
+    return tables_.refuted[h & (CompletionTables::refutedSlots - 1)];
 }
 
 std::uint32_t Completion::nextRandom()

@@ -9,6 +9,25 @@
 
 namespace lum {
 
+// A branch state of the completion search as its table of refuted states keeps it, see
+// Completion::refuted().
+struct BranchState {
+    std::uint32_t cell[maxCells + 1];  // of each cell: what is left of it
+    std::uint32_t call;                // the count() call it was proved in, 0 for an empty slot
+};
+
+// The completion search's large tables, made once for each thread and kept from run to run: setting
+// up tables this size would cost more than the whole search of a small puzzle. Calls are numbered
+// across runs, so a state refuted in an earlier run never answers for a later one.
+struct CompletionTables {
+    static constexpr int refutedSlots = 1 << 15;
+    ZeroedArray<BranchState> refuted = zeroedArray<BranchState>(refutedSlots);
+    std::uint32_t call = 0;
+    FrontierCheck sweep;
+
+    static CompletionTables& ofThisThread();
+};
+
 // The completion search. Its state is a set of edges the path must use (forced) and edges still
 // undecided (open) at each cell. Every cell passed through needs two path edges, the head and the
 // end one each. Forcing applies these needs until nothing changes; then the block check looks at
@@ -55,22 +74,14 @@ private:
     std::uint64_t runLeft_ = 0;             // branches this run may still make
     bool cutShort_ = false;                 // this run used up its allowance
     static constexpr std::uint64_t firstAllowance = 64;
-    // From this allowance on, a call first asks the sweep, which proves quickly what branching on
-    // edges may take millions of branches to prove: that no completion exists.
+    // From this allowance on, a call asks the sweep, which settles quickly what branching on edges
+    // may take millions of branches to settle: that no completion exists, or where one is hidden.
     static constexpr std::uint64_t sweepAllowance = 2048;
-    FrontierCheck sweep_;
     std::uint32_t random_ = 2463534242u;    // xorshift state for breaking ties
     std::uint32_t failures_[maxCells + 1] = {};  // refuted branches seen at each cell, over the whole run
 
-    // Branch states proved to hold no completion, see refuted().
-    struct Refuted {
-        std::uint32_t cell[maxCells + 1];   // of each cell: what is left of it, see refuted()
-        std::uint32_t call;                 // the count() call it belongs to, 0 for an empty slot
-    };
-    static constexpr int refutedSlots = 1 << 15;
-    ZeroedArray<Refuted> refuted_;
-    std::uint32_t call_ = 0;
-    Refuted key_;                           // the state of the branch being looked up
+    CompletionTables& tables_;              // branch states proved to hold no completion, and the sweep
+    BranchState key_;                       // the state of the branch being looked up
 
     // Scratch space of the block check.
     std::uint32_t seen_[maxCells + 1];
@@ -97,7 +108,7 @@ private:
     bool blocksInLine(const Frame& f);
     void branch(int depth);
     void recordWitness(const Frame& f);
-    Refuted& refuted(const Frame& f);
+    BranchState& refuted(const Frame& f);
     std::uint32_t nextRandom();
 };
 

@@ -59,16 +59,18 @@ bool joinEnds(std::uint8_t nearA, std::int8_t riseA, std::uint8_t nearB, std::in
 
 }  // namespace
 
-FrontierCheck::FrontierCheck(const PathBoard& board)
-    : board_(board), slot_(zeroedArray<std::uint32_t>(slotCount)), stamp_(zeroedArray<std::uint32_t>(slotCount))
+FrontierCheck::FrontierCheck()
+    : slot_(zeroedArray<std::uint32_t>(slotCount)),
+      stamp_(zeroedArray<std::uint32_t>(slotCount)),
+      trail_(zeroedArray<std::uint32_t>(static_cast<std::size_t>(maxCells + 1) * maxWays))
 {
     for (Layer& layer : layers_)
         layer.ways = zeroedArray<Way>(maxWays);
 }
 
-// Keeps the way in the layer unless an equal one is there; renumbers its pieces first so that
-// equal ways look alike. False when the layer is full.
-bool FrontierCheck::add(Layer& layer, Way& way)
+// Keeps the way in the layer, with its trail entry, unless an equal one is there; renumbers its
+// pieces first so that equal ways look alike. False when the layer is full.
+bool FrontierCheck::add(Layer& layer, Way& way, std::uint32_t* trail, std::uint32_t entry)
 {
     std::uint8_t renamed[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, headSide, endSide};
     std::uint8_t next = 1;
@@ -93,6 +95,7 @@ bool FrontierCheck::add(Layer& layer, Way& way)
                 return false;
             stamp_[s] = filling_;
             slot_[s] = static_cast<std::uint32_t>(layer.count) + 1;
+            trail[layer.count] = entry;
             layer.ways[layer.count++] = way;
             return true;
         }
@@ -101,20 +104,20 @@ bool FrontierCheck::add(Layer& layer, Way& way)
     }
 }
 
-FrontierCheck::Verdict FrontierCheck::judge(const PathPosition& at)
+FrontierCheck::Verdict FrontierCheck::judge(const PathBoard& board, const PathPosition& at)
 {
-    const int columns = board_.columns;
+    const int columns = board.columns;
     const int rightPlug = columns;  // the edge into the cell from its left
     auto covered = [&](int c) { return c != 0 && (at.free[c] || c == at.head); };
     int toCome = 0;
-    for (int c = 1; c <= board_.count; ++c)
+    for (int c = 1; c <= board.count; ++c)
         toCome += covered(c);
 
     Layer* from = &layers_[0];
     Layer* to = &layers_[1];
     from->count = 1;
     std::memset(&from->ways[0], 0, sizeof(Way));
-    for (int x = 1; x <= board_.count; ++x) {
+    for (int x = 1; x <= board.count; ++x) {
         const int column = (x - 1) % columns;
         to->count = 0;
         if (++filling_ == 0) {
@@ -124,23 +127,29 @@ FrontierCheck::Verdict FrontierCheck::judge(const PathPosition& at)
         const bool inside = covered(x);
         toCome -= inside;
         const std::uint8_t xs = static_cast<std::uint8_t>(x);
-        const int need = xs == at.head || xs == board_.end ? 1 : 2;
+        const int need = xs == at.head || xs == board.end ? 1 : 2;
         const std::uint8_t number = !at.inOrder ? 0
                                     : xs == at.head ? static_cast<std::uint8_t>(at.expected - 1)
-                                                    : board_.number[x];
-        const bool canRight = inside && board_.step[x][toRight] != 0 && covered(board_.step[x][toRight]);
-        const bool canDown = inside && board_.step[x][toDown] != 0 && covered(board_.step[x][toDown]);
+                                                    : board.number[x];
+        const bool canRight = inside && board.step[x][toRight] != 0 && covered(board.step[x][toRight]);
+        const bool canDown = inside && board.step[x][toDown] != 0 && covered(board.step[x][toDown]);
         const std::uint8_t ownSide = xs == at.head ? headSide : endSide;
 
+        trailStart_[x] = x == 1 ? 0 : trailStart_[x - 1] + static_cast<std::size_t>(from->count);
+        std::uint32_t* const trail = &trail_[trailStart_[x]];
         for (int w = 0; w < from->count; ++w) {
             Way way = from->ways[w];
+            auto keep = [&](Way& kept) {
+                const std::uint32_t used = (kept.tag[rightPlug] != 0 ? 1u << 16 : 0) | (kept.tag[column] != 0 ? 1u << 17 : 0);
+                return add(*to, kept, trail, static_cast<std::uint32_t>(w) | used);
+            };
             const std::uint8_t left = way.tag[rightPlug], up = way.tag[column];
             const std::uint8_t leftNear = way.near[rightPlug], upNear = way.near[column];
             way.tag[rightPlug] = way.tag[column] = 0;
             way.near[rightPlug] = way.near[column] = 0;
             const int incoming = (left != 0) + (up != 0);
             if (!inside) {
-                if (incoming == 0 && !add(*to, way))
+                if (incoming == 0 && !keep(way))
                     return Verdict::tooMany;
                 continue;
             }
@@ -162,7 +171,7 @@ FrontierCheck::Verdict FrontierCheck::judge(const PathPosition& at)
                     Way out = way;
                     out.tag[plug] = makeTag(id, rise);
                     out.near[plug] = near;
-                    if (!add(*to, out))
+                    if (!keep(out))
                         return false;
                 }
                 return true;
@@ -175,7 +184,7 @@ FrontierCheck::Verdict FrontierCheck::judge(const PathPosition& at)
                 } else if (canRight && canDown) {
                     way.tag[rightPlug] = way.tag[column] = newPiece;
                     way.near[rightPlug] = way.near[column] = number;
-                    if (!add(*to, way))
+                    if (!keep(way))
                         return Verdict::tooMany;
                 }
                 continue;
@@ -224,8 +233,10 @@ FrontierCheck::Verdict FrontierCheck::judge(const PathPosition& at)
                 bool alone = toCome == 0;
                 for (std::uint8_t tag : way.tag)
                     alone = alone && tag == 0;
-                if (alone)
+                if (alone) {
+                    traceWitness(board, at, x, w);
                     return Verdict::some;
+                }
                 continue;
             }
             if (secondOther >= 0) {
@@ -240,7 +251,7 @@ FrontierCheck::Verdict FrontierCheck::judge(const PathPosition& at)
             }
             if (secondOther >= 0 && firstOther >= 0)
                 way.tag[secondOther] = makeTag(id, rise);
-            if (!add(*to, way))
+            if (!keep(way))
                 return Verdict::tooMany;
         }
         std::swap(from, to);
@@ -248,6 +259,36 @@ FrontierCheck::Verdict FrontierCheck::judge(const PathPosition& at)
             return Verdict::none;
     }
     return Verdict::none;
+}
+
+// Reads the completion back from the trail: the edges of every cell before `cell`, where the head's
+// piece met the end's, along the ways they came from (they include the edges into `cell`); then
+// follows them from the head.
+void FrontierCheck::traceWitness(const PathBoard& board, const PathPosition& at, int cell, int way)
+{
+    const int columns = board.columns;
+    std::uint8_t ways[maxCells + 1][2] = {};  // the cells joined to each cell, 0 for none
+    auto join = [&](int a, int b) {
+        ways[a][ways[a][0] != 0] = static_cast<std::uint8_t>(b);
+        ways[b][ways[b][0] != 0] = static_cast<std::uint8_t>(a);
+    };
+    for (int x = cell - 1; x >= 1; --x) {
+        const std::uint32_t entry = trail_[trailStart_[x] + static_cast<std::size_t>(way)];
+        if (entry >> 16 & 1)
+            join(x, x + 1);
+        if (entry >> 17 & 1)
+            join(x, x + columns);
+        way = static_cast<int>(entry & 0xFFFF);
+    }
+    std::uint8_t prev = 0, cur = at.head;
+    int i = 0;
+    witness_[i++] = cur;
+    while (cur != board.end && i <= maxCells) {
+        const std::uint8_t next = ways[cur][0] != prev ? ways[cur][0] : ways[cur][1];
+        prev = cur;
+        cur = next;
+        witness_[i++] = cur;
+    }
 }
 
 }  // namespace lum

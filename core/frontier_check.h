@@ -2,6 +2,7 @@
 // cell, row by row.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "board.h"
@@ -20,14 +21,17 @@ class FrontierCheck {
 public:
     enum class Verdict { none, some, tooMany };
 
-    explicit FrontierCheck(const PathBoard& board);
+    FrontierCheck();
 
     // Whether the position has a completion; tooMany when the ways outgrow the check's tables.
-    Verdict judge(const PathPosition& position);
+    Verdict judge(const PathBoard& board, const PathPosition& position);
+
+    // After a verdict of some: the cells of one completion, from the head to the end cell.
+    const std::uint8_t* witness() const { return witness_; }
 
 private:
     static constexpr int plugCount = maxSize + 1;  // an edge down from each column, and one to the right
-    static constexpr int maxWays = 1 << 16;
+    static constexpr int maxWays = 1 << 16;  // a way's index fits in 16 bits
     static constexpr int slotCount = 2 * maxWays;
 
     // One way of crossing the line. tag: 0 for no crossing, else the piece in the low four bits
@@ -50,14 +54,20 @@ private:
         int count = 0;
     };
 
-    const PathBoard& board_;
     Layer layers_[2];
     ZeroedArray<std::uint32_t> slot_;   // index + 1 into the layer being filled
     ZeroedArray<std::uint32_t> stamp_;  // the filling a slot belongs to
     std::uint32_t filling_ = 0;
-    bool full_ = false;
+    // Of each way kept after each cell: the way before the cell it came from (low 16 bits) and
+    // whether the cell's edge to the right (bit 16) and down (bit 17) is used. The entries of one
+    // cell follow those of the cell before, from trailStart_ on, so a sweep touches no more of the
+    // table than it fills.
+    ZeroedArray<std::uint32_t> trail_;
+    std::size_t trailStart_[maxCells + 1];
+    std::uint8_t witness_[maxCells + 1];
 
-    bool add(Layer& layer, Way& way);
+    bool add(Layer& layer, Way& way, std::uint32_t* trail, std::uint32_t entry);
+    void traceWitness(const PathBoard& board, const PathPosition& at, int cell, int way);
 };
 
 }  // namespace lum

@@ -44,6 +44,26 @@ bool plainCompletes(const PathBoard& b, bool* free, std::uint8_t head, int left,
     return false;
 }
 
+// Whether `cells` is a completion: from the head through every free cell once, each step across an
+// open edge, ending on the end cell, the numbers met in order from `expected` on when they count.
+bool isCompletion(const PathBoard& b, const bool* free, std::uint8_t head, int left, int expected, bool inOrder,
+                  const std::uint8_t* cells)
+{
+    if (cells[0] != head || cells[left] != b.end)
+        return false;
+    std::vector<bool> met(b.count + 1);
+    for (int i = 1; i <= left; ++i) {
+        const std::uint8_t c = cells[i];
+        const std::uint8_t* steps = b.step[cells[i - 1]];
+        if (c < 1 || c > b.count || !free[c] || met[c] || std::find(steps, steps + 4, c) == steps + 4)
+            return false;
+        met[c] = true;
+        if (inOrder && b.number[c] != 0 && b.number[c] != expected++)
+            return false;
+    }
+    return true;
+}
+
 // A board of up to 5 x 5 cells with numbers along a random path through every cell, or scattered
 // at random, and now and then a few walls; false when the numbering check fails.
 bool randomBoard(std::mt19937& rng, std::vector<std::uint8_t>& path)
@@ -82,12 +102,12 @@ TEST(FrontierCheck, RandomPositionsMatchAPlainWalk)
     std::mt19937 rng(seed);
     int judged = 0, completable = 0;
     std::vector<std::uint8_t> path;
+    FrontierCheck sweep;
     for (int round = 0; round < 3000 && !HasFailure(); ++round) {
         if (!randomBoard(rng, path))
             continue;
         PathBoard b;
         b.load();
-        FrontierCheck sweep(b);
         bool free[maxCells + 1] = {};
         for (int c = 1; c <= b.count; ++c)
             free[c] = c != b.start;
@@ -115,10 +135,14 @@ TEST(FrontierCheck, RandomPositionsMatchAPlainWalk)
         for (const bool inOrder : {true, false}) {
             const PathPosition at{free, head, left, static_cast<std::uint8_t>(expected), inOrder};
             const bool plain = plainCompletes(b, free, head, left, expected, inOrder);
-            const FrontierCheck::Verdict v = sweep.judge(at);
+            const FrontierCheck::Verdict v = sweep.judge(b, at);
             ASSERT_NE(v, FrontierCheck::Verdict::tooMany);
-            EXPECT_EQ(v == FrontierCheck::Verdict::some, plain)
-                << "seed " << seed << " round " << round << (inOrder ? " in order" : " numbers aside");
+            const std::string what = "seed " + std::to_string(seed) + " round " + std::to_string(round) +
+                                     (inOrder ? " in order" : " numbers aside");
+            EXPECT_EQ(v == FrontierCheck::Verdict::some, plain) << what;
+            if (v == FrontierCheck::Verdict::some) {
+                EXPECT_TRUE(isCompletion(b, free, head, left, expected, inOrder, sweep.witness())) << what;
+            }
             ++judged;
             completable += plain;
         }
@@ -140,8 +164,8 @@ TEST(FrontierCheck, AHeadWalledInByLaterStretches)
     for (int c = 1; c <= 100; ++c)
         free[c] = c != 16 && c != 6 && c != 5;
     const PathPosition trapped{free, 5, 97, 2, true};
-    FrontierCheck sweep(b);
-    EXPECT_EQ(sweep.judge(trapped), FrontierCheck::Verdict::none);
+    FrontierCheck sweep;
+    EXPECT_EQ(sweep.judge(b, trapped), FrontierCheck::Verdict::none);
 
     SearchLimits limits;
     limits.maxNodes = 100000;
@@ -151,9 +175,10 @@ TEST(FrontierCheck, AHeadWalledInByLaterStretches)
     EXPECT_FALSE(budget.stopped());
 
     // Numbers aside, the same cells make a path easily; and the puzzle itself has a solution.
-    EXPECT_EQ(sweep.judge({free, 5, 97, 2, false}), FrontierCheck::Verdict::some);
+    EXPECT_EQ(sweep.judge(b, {free, 5, 97, 2, false}), FrontierCheck::Verdict::some);
     bool root[maxCells + 1] = {};
     for (int c = 1; c <= 100; ++c)
         root[c] = c != 16;
-    EXPECT_EQ(sweep.judge({root, 16, 99, 2, true}), FrontierCheck::Verdict::some);
+    ASSERT_EQ(sweep.judge(b, {root, 16, 99, 2, true}), FrontierCheck::Verdict::some);
+    EXPECT_TRUE(isCompletion(b, root, 16, 99, 2, true, sweep.witness()));
 }
