@@ -59,9 +59,11 @@ bool joinEnds(std::uint8_t nearA, std::int8_t riseA, std::uint8_t nearB, std::in
 
 }  // namespace
 
-FrontierCheck::FrontierCheck()
-    : slot_(zeroedArray<std::uint32_t>(slotCount)),
-      stamp_(zeroedArray<std::uint32_t>(slotCount)),
+FrontierCheck::FrontierCheck(int maxWays)
+    : maxWays_(maxWays),
+      slotMask_(2 * static_cast<std::uint32_t>(maxWays) - 1),
+      slot_(zeroedArray<std::uint32_t>(slotMask_ + 1)),
+      stamp_(zeroedArray<std::uint32_t>(slotMask_ + 1)),
       trail_(zeroedArray<std::uint32_t>(static_cast<std::size_t>(maxCells + 1) * maxWays))
 {
     for (Layer& layer : layers_)
@@ -89,9 +91,9 @@ bool FrontierCheck::add(Layer& layer, Way& way, std::uint32_t* trail, std::uint3
         h = (h ^ w) * 0xbf58476d1ce4e5b9u;
         h ^= h >> 29;
     }
-    for (std::uint32_t s = static_cast<std::uint32_t>(h) & (slotCount - 1); ; s = (s + 1) & (slotCount - 1)) {
+    for (std::uint32_t s = static_cast<std::uint32_t>(h) & slotMask_; ; s = (s + 1) & slotMask_) {
         if (stamp_[s] != filling_) {
-            if (layer.count == maxWays)
+            if (layer.count == maxWays_)
                 return false;
             stamp_[s] = filling_;
             slot_[s] = static_cast<std::uint32_t>(layer.count) + 1;
@@ -121,7 +123,7 @@ FrontierCheck::Verdict FrontierCheck::judge(const PathBoard& board, const PathPo
         const int column = (x - 1) % columns;
         to->count = 0;
         if (++filling_ == 0) {
-            std::memset(stamp_.get(), 0, slotCount * sizeof(std::uint32_t));
+            std::memset(stamp_.get(), 0, (slotMask_ + 1) * sizeof(std::uint32_t));
             filling_ = 1;
         }
         const bool inside = covered(x);

@@ -21,7 +21,9 @@ class FrontierCheck {
 public:
     enum class Verdict { none, some, tooMany };
 
-    FrontierCheck();
+    // At most `maxWays` ways after any one cell, a power of two up to 1 << 16: a way's index must
+    // fit in 16 bits.
+    explicit FrontierCheck(int maxWays = 1 << 16);
 
     // Whether the position has a completion; tooMany when the ways outgrow the check's tables.
     Verdict judge(const PathBoard& board, const PathPosition& position);
@@ -31,8 +33,6 @@ public:
 
 private:
     static constexpr int plugCount = maxSize + 1;  // an edge down from each column, and one to the right
-    static constexpr int maxWays = 1 << 16;  // a way's index fits in 16 bits
-    static constexpr int slotCount = 2 * maxWays;
 
     // One way of crossing the line. tag: 0 for no crossing, else the piece in the low four bits
     // (headSide or endSide for a piece that already ends on the head or the end cell) and how its
@@ -54,6 +54,8 @@ private:
         int count = 0;
     };
 
+    const int maxWays_;
+    const std::uint32_t slotMask_;          // slots for twice as many ways, less one
     Layer layers_[2];
     ZeroedArray<std::uint32_t> slot_;   // index + 1 into the layer being filled
     ZeroedArray<std::uint32_t> stamp_;  // the filling a slot belongs to

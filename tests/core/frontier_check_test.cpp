@@ -182,3 +182,18 @@ TEST(FrontierCheck, AHeadWalledInByLaterStretches)
     ASSERT_EQ(sweep.judge(b, {root, 16, 99, 2, true}), FrontierCheck::Verdict::some);
     EXPECT_TRUE(isCompletion(b, root, 16, 99, 2, true, sweep.witness()));
 }
+
+// Ways beyond the table's room make no verdict either way.
+TEST(FrontierCheck, AFullTableDecidesNothing)
+{
+    numberedBoard(8, 8, {{1, 1}, {8, 2}});
+    ASSERT_TRUE(checkNumbering());
+    PathBoard b;
+    b.load();
+    bool free[maxCells + 1] = {};
+    for (int c = 2; c <= 64; ++c)
+        free[c] = true;
+    const PathPosition root{free, 1, 63, 2, true};
+    EXPECT_EQ(FrontierCheck(16).judge(b, root), FrontierCheck::Verdict::tooMany);
+    EXPECT_EQ(FrontierCheck().judge(b, root), FrontierCheck::Verdict::some);
+}
