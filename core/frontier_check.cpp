@@ -108,8 +108,6 @@ bool FrontierCheck::add(Layer& layer, Way& way, std::uint32_t* trail, std::uint3
 
 FrontierCheck::Verdict FrontierCheck::judge(const PathBoard& board, const PathPosition& at)
 {
-    const int columns = board.columns;
-    const int rightPlug = columns;  // the edge into the cell from its left
     auto covered = [&](int c) { return c != 0 && (at.free[c] || c == at.head); };
     int toCome = 0;
     for (int c = 1; c <= board.count; ++c)
@@ -120,141 +118,35 @@ FrontierCheck::Verdict FrontierCheck::judge(const PathBoard& board, const PathPo
     from->count = 1;
     std::memset(&from->ways[0], 0, sizeof(Way));
     for (int x = 1; x <= board.count; ++x) {
-        const int column = (x - 1) % columns;
+        Cell cell;
+        cell.index = x;
+        cell.column = (x - 1) % board.columns;
+        cell.rightPlug = board.columns;
+        cell.inside = covered(x);
+        toCome -= cell.inside;
+        cell.last = toCome == 0;
+        const bool head = x == at.head;
+        cell.need = head || x == board.end ? 1 : 2;
+        cell.number = !at.inOrder ? 0 : head ? static_cast<std::uint8_t>(at.expected - 1) : board.number[x];
+        cell.canRight = cell.inside && covered(board.step[x][toRight]);
+        cell.canDown = cell.inside && covered(board.step[x][toDown]);
+        cell.ownSide = head ? headSide : endSide;
+
         to->count = 0;
         if (++filling_ == 0) {
             std::memset(stamp_.get(), 0, (slotMask_ + 1) * sizeof(std::uint32_t));
             filling_ = 1;
         }
-        const bool inside = covered(x);
-        toCome -= inside;
-        const std::uint8_t xs = static_cast<std::uint8_t>(x);
-        const int need = xs == at.head || xs == board.end ? 1 : 2;
-        const std::uint8_t number = !at.inOrder ? 0
-                                    : xs == at.head ? static_cast<std::uint8_t>(at.expected - 1)
-                                                    : board.number[x];
-        const bool canRight = inside && board.step[x][toRight] != 0 && covered(board.step[x][toRight]);
-        const bool canDown = inside && board.step[x][toDown] != 0 && covered(board.step[x][toDown]);
-        const std::uint8_t ownSide = xs == at.head ? headSide : endSide;
-
         trailStart_[x] = x == 1 ? 0 : trailStart_[x - 1] + static_cast<std::size_t>(from->count);
         std::uint32_t* const trail = &trail_[trailStart_[x]];
         for (int w = 0; w < from->count; ++w) {
-            Way way = from->ways[w];
-            auto keep = [&](Way& kept) {
-                const std::uint32_t used = (kept.tag[rightPlug] != 0 ? 1u << 16 : 0) | (kept.tag[column] != 0 ? 1u << 17 : 0);
-                return add(*to, kept, trail, static_cast<std::uint32_t>(w) | used);
-            };
-            const std::uint8_t left = way.tag[rightPlug], up = way.tag[column];
-            const std::uint8_t leftNear = way.near[rightPlug], upNear = way.near[column];
-            way.tag[rightPlug] = way.tag[column] = 0;
-            way.near[rightPlug] = way.near[column] = 0;
-            const int incoming = (left != 0) + (up != 0);
-            if (!inside) {
-                if (incoming == 0 && !keep(way))
-                    return Verdict::tooMany;
-                continue;
-            }
-            if (incoming > need)
-                continue;
-
-            // The crossing of the same piece other than `plug`, -1 for none.
-            auto partner = [&](std::uint8_t id) {
-                for (int p = 0; p < plugCount; ++p)
-                    if (piece(way.tag[p]) == id)
-                        return p;
-                return -1;
-            };
-            // Sends the end at x out through the right or the down edge, as the room allows.
-            auto sendOut = [&](std::uint8_t id, std::uint8_t near, std::int8_t rise) {
-                for (const int plug : {rightPlug, column}) {
-                    if (!(plug == rightPlug ? canRight : canDown))
-                        continue;
-                    Way out = way;
-                    out.tag[plug] = makeTag(id, rise);
-                    out.near[plug] = near;
-                    if (!keep(out))
-                        return false;
-                }
-                return true;
-            };
-
-            if (incoming == 0) {
-                if (need == 1) {
-                    if (!sendOut(ownSide, number, 0))
-                        return Verdict::tooMany;
-                } else if (canRight && canDown) {
-                    way.tag[rightPlug] = way.tag[column] = newPiece;
-                    way.near[rightPlug] = way.near[column] = number;
-                    if (!keep(way))
-                        return Verdict::tooMany;
-                }
-                continue;
-            }
-
-            // The first piece coming in takes x on: its end moves to x.
-            const std::uint8_t first = left != 0 ? left : up;
-            const std::uint8_t firstNear = left != 0 ? leftNear : upNear;
-            std::int8_t rise;
-            if (!joinEnds(firstNear, riseOf(first), number, 0, rise))
-                continue;
-            std::uint8_t id = piece(first);
-            const int firstOther = id == headSide || id == endSide ? -1 : partner(id);
-            if (firstOther >= 0) {
-                if (way.near[firstOther] == 0)
-                    way.near[firstOther] = number;
-                way.tag[firstOther] = makeTag(id, -rise);
-            }
-            const std::uint8_t atNear = number != 0 ? number : firstNear;
-
-            if (incoming == 1 && need == 2) {
-                if (!sendOut(id, atNear, rise))
-                    return Verdict::tooMany;
-                continue;
-            }
-
-            // The piece ends at x: on the head or the end cell, or joined to the second piece coming in.
-            std::uint8_t otherId;
-            std::uint8_t otherNear = 0;
-            int secondOther = -1;
-            if (incoming == 1) {
-                otherId = ownSide;
-            } else {
-                if (piece(up) == id)
-                    continue;  // a loop
-                if (!joinEnds(atNear, rise, upNear, riseOf(up), rise))
-                    continue;
-                otherId = piece(up);
-                otherNear = upNear;
-                secondOther = otherId == headSide || otherId == endSide ? -1 : partner(otherId);
-            }
-            const bool firstClosed = id == headSide || id == endSide;
-            const bool otherClosed = otherId == headSide || otherId == endSide;
-            if (firstClosed && otherClosed) {
-                // One path from the head to the end: a completion if nothing else is left.
-                bool alone = toCome == 0;
-                for (std::uint8_t tag : way.tag)
-                    alone = alone && tag == 0;
-                if (alone) {
-                    traceWitness(board, at, x, w);
-                    return Verdict::some;
-                }
-                continue;
-            }
-            if (secondOther >= 0) {
-                if (way.near[secondOther] == 0)
-                    way.near[secondOther] = atNear;
-                way.tag[secondOther] = makeTag(firstClosed ? id : piece(way.tag[secondOther]), rise);
-            }
-            if (firstOther >= 0) {
-                if (way.near[firstOther] == 0)
-                    way.near[firstOther] = otherNear;
-                way.tag[firstOther] = makeTag(otherClosed ? otherId : piece(way.tag[firstOther]), -rise);
-            }
-            if (secondOther >= 0 && firstOther >= 0)
-                way.tag[secondOther] = makeTag(id, rise);
-            if (!keep(way))
+            const Outcome outcome = advance(cell, from->ways[w], w, *to, trail);
+            if (outcome == Outcome::full)
                 return Verdict::tooMany;
+            if (outcome == Outcome::completed) {
+                traceWitness(board, at, x, w);
+                return Verdict::some;
+            }
         }
         std::swap(from, to);
         if (from->count == 0)
@@ -263,16 +155,119 @@ FrontierCheck::Verdict FrontierCheck::judge(const PathBoard& board, const PathPo
     return Verdict::none;
 }
 
+// Carries one way across the cell: keeps in `to` every way the cell's edges allow after it.
+FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int wayIndex, Layer& to, std::uint32_t* trail)
+{
+    const int column = cell.column, rightPlug = cell.rightPlug;
+    auto keep = [&](Way& kept) {
+        const std::uint32_t used = (kept.tag[rightPlug] != 0 ? 1u << 16 : 0) | (kept.tag[column] != 0 ? 1u << 17 : 0);
+        return add(to, kept, trail, static_cast<std::uint32_t>(wayIndex) | used) ? Outcome::goOn : Outcome::full;
+    };
+    // The crossings into the cell leave the line; the ones out of it take their places.
+    const std::uint8_t left = way.tag[rightPlug], up = way.tag[column];
+    const std::uint8_t leftNear = way.near[rightPlug], upNear = way.near[column];
+    way.tag[rightPlug] = way.tag[column] = 0;
+    way.near[rightPlug] = way.near[column] = 0;
+    const int incoming = (left != 0) + (up != 0);
+    if (!cell.inside)
+        return incoming == 0 ? keep(way) : Outcome::goOn;
+    if (incoming > cell.need)
+        return Outcome::goOn;
+
+    // The other crossing of a piece: the one left once the crossings into the cell are cleared.
+    auto partner = [&](std::uint8_t id) {
+        if (id == headSide || id == endSide)
+            return -1;
+        for (int p = 0; p < plugCount; ++p)
+            if (piece(way.tag[p]) == id)
+                return p;
+        return -1;
+    };
+    // Sends the end at the cell out through the right or the down edge, as the room allows.
+    auto sendOut = [&](std::uint8_t id, std::uint8_t near, std::int8_t rise) {
+        for (const int plug : {rightPlug, column}) {
+            if (!(plug == rightPlug ? cell.canRight : cell.canDown))
+                continue;
+            Way out = way;
+            out.tag[plug] = makeTag(id, rise);
+            out.near[plug] = near;
+            if (keep(out) == Outcome::full)
+                return Outcome::full;
+        }
+        return Outcome::goOn;
+    };
+
+    if (incoming == 0) {
+        if (cell.need == 1)
+            return sendOut(cell.ownSide, cell.number, 0);
+        if (!cell.canRight || !cell.canDown)
+            return Outcome::goOn;
+        way.tag[rightPlug] = way.tag[column] = newPiece;
+        way.near[rightPlug] = way.near[column] = cell.number;
+        return keep(way);
+    }
+
+    // The first piece coming in takes the cell on: its end moves to the cell.
+    const std::uint8_t first = left != 0 ? left : up;
+    const std::uint8_t firstNear = left != 0 ? leftNear : upNear;
+    std::int8_t rise;
+    if (!joinEnds(firstNear, riseOf(first), cell.number, 0, rise))
+        return Outcome::goOn;
+    const std::uint8_t id = piece(first);
+    const int firstOther = partner(id);
+    if (firstOther >= 0) {
+        if (way.near[firstOther] == 0)
+            way.near[firstOther] = cell.number;
+        way.tag[firstOther] = makeTag(id, -rise);
+    }
+    const std::uint8_t atNear = cell.number != 0 ? cell.number : firstNear;
+    if (incoming == 1 && cell.need == 2)
+        return sendOut(id, atNear, rise);
+
+    // The piece ends at the cell: on the head or the end cell, or joined to the second piece coming in.
+    std::uint8_t otherId = cell.ownSide;
+    std::uint8_t otherNear = 0;
+    int secondOther = -1;
+    if (incoming == 2) {
+        otherId = piece(up);
+        if (otherId == id || !joinEnds(atNear, rise, upNear, riseOf(up), rise))
+            return Outcome::goOn;  // a loop, or numbers out of order
+        otherNear = upNear;
+        secondOther = partner(otherId);
+    }
+    const bool firstClosed = id == headSide || id == endSide;
+    const bool otherClosed = otherId == headSide || otherId == endSide;
+    if (firstClosed && otherClosed) {
+        // One path from the head to the end: a completion if nothing else is left.
+        bool alone = cell.last;
+        for (std::uint8_t tag : way.tag)
+            alone = alone && tag == 0;
+        return alone ? Outcome::completed : Outcome::goOn;
+    }
+    // The joined piece: its far ends take the id (a closed side wins) and their nearest numbers.
+    if (secondOther >= 0) {
+        if (way.near[secondOther] == 0)
+            way.near[secondOther] = atNear;
+        way.tag[secondOther] = makeTag(firstClosed || firstOther >= 0 ? id : otherId, rise);
+    }
+    if (firstOther >= 0) {
+        if (way.near[firstOther] == 0)
+            way.near[firstOther] = otherNear;
+        way.tag[firstOther] = makeTag(otherClosed ? otherId : id, -rise);
+    }
+    return keep(way);
+}
+
 // Reads the completion back from the trail: the edges of every cell before `cell`, where the head's
 // piece met the end's, along the ways they came from (they include the edges into `cell`); then
 // follows them from the head.
 void FrontierCheck::traceWitness(const PathBoard& board, const PathPosition& at, int cell, int way)
 {
     const int columns = board.columns;
-    std::uint8_t ways[maxCells + 1][2] = {};  // the cells joined to each cell, 0 for none
+    std::uint8_t joined[maxCells + 1][2] = {};  // the cells joined to each cell, 0 for none
     auto join = [&](int a, int b) {
-        ways[a][ways[a][0] != 0] = static_cast<std::uint8_t>(b);
-        ways[b][ways[b][0] != 0] = static_cast<std::uint8_t>(a);
+        joined[a][joined[a][0] != 0] = static_cast<std::uint8_t>(b);
+        joined[b][joined[b][0] != 0] = static_cast<std::uint8_t>(a);
     };
     for (int x = cell - 1; x >= 1; --x) {
         const std::uint32_t entry = trail_[trailStart_[x] + static_cast<std::size_t>(way)];
@@ -286,7 +281,7 @@ void FrontierCheck::traceWitness(const PathBoard& board, const PathPosition& at,
     int i = 0;
     witness_[i++] = cur;
     while (cur != board.end && i <= maxCells) {
-        const std::uint8_t next = ways[cur][0] != prev ? ways[cur][0] : ways[cur][1];
+        const std::uint8_t next = joined[cur][0] != prev ? joined[cur][0] : joined[cur][1];
         prev = cur;
         cur = next;
         witness_[i++] = cur;

@@ -43,11 +43,20 @@ private:
         std::uint8_t unused[2];
     };
 
-    // The end of a piece at one crossing.
-    struct End {
-        std::uint8_t near;
-        std::int8_t rise;  // +1 when the numbers rise towards the end, -1 when they fall, 0 unknown
+    // What the cell being swept allows.
+    struct Cell {
+        int index;
+        int column;
+        int rightPlug;           // the crossing into the cell from its left, out of it to the right
+        bool inside;             // the head or a free cell: the completion passes through it
+        int need;                // its path edges: 1 on the head and the end cell, else 2
+        std::uint8_t number;     // its number, the head's being the one met last; 0 when numbers do not count
+        bool canRight, canDown;  // whether the completion may go on to the right, down
+        std::uint8_t ownSide;    // the piece id of a piece ending on it, when it is the head or the end cell
+        bool last;               // no inside cell comes after it
     };
+
+    enum class Outcome { goOn, full, completed };
 
     struct Layer {
         ZeroedArray<Way> ways;
@@ -68,6 +77,7 @@ private:
     std::size_t trailStart_[maxCells + 1];
     std::uint8_t witness_[maxCells + 1];
 
+    Outcome advance(const Cell& cell, Way way, int wayIndex, Layer& to, std::uint32_t* trail);
     bool add(Layer& layer, Way& way, std::uint32_t* trail, std::uint32_t entry);
     void traceWitness(const PathBoard& board, const PathPosition& at, int cell, int way);
 };
