@@ -8,7 +8,8 @@
 
 namespace lum {
 
-// The four directions in the order the edge masks below use: bit k stands for compass[k].
+// The four directions in compass order: step[cell][k] below and bit k of the completion search's
+// edge masks stand for compass[k].
 constexpr std::uint8_t compass[4] = {dirRight, dirUp, dirLeft, dirDown};
 
 // The board as the path searches read it, copied once per run.
