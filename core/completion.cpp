@@ -108,19 +108,7 @@ bool Completion::joinable(const Frame& f, std::uint8_t x, std::uint8_t y, std::i
     if (((a == at_.head && b == board_.end) || (a == board_.end && b == at_.head)) &&
         f.length[x] + f.length[y] != cellCount_)
         return false;
-    // Consecutive numbered cells along the path hold consecutive numbers.
-    const std::uint8_t p = f.near[x], q = f.near[y];
-    if (p != 0 && q != 0) {
-        if (q == p + 1 && f.rise[x] >= 0 && f.rise[y] <= 0)
-            rise = 1;
-        else if (p == q + 1 && f.rise[x] <= 0 && f.rise[y] >= 0)
-            rise = -1;
-        else
-            return false;
-    } else {
-        rise = p != 0 ? f.rise[x] : static_cast<std::int8_t>(-f.rise[y]);
-    }
-    return true;
+    return numbersJoin(f.near[x], f.rise[x], f.near[y], f.rise[y], rise);
 }
 
 // Drops the open edges at a chain's end that could not join the chain at their other side.

@@ -39,24 +39,6 @@ std::uint8_t makeTag(std::uint8_t id, int rise)
     return static_cast<std::uint8_t>(id | (rise > 0 ? 1 : rise < 0 ? 2 : 0) << 4);
 }
 
-// Joins two pieces at ends a and b, as Completion::joinable does: consecutive numbered cells along
-// the path hold consecutive numbers. False when they may not join; else `rise` gets the way the
-// numbers run on the joined piece towards b's far end.
-bool joinEnds(std::uint8_t nearA, std::int8_t riseA, std::uint8_t nearB, std::int8_t riseB, std::int8_t& rise)
-{
-    if (nearA != 0 && nearB != 0) {
-        if (nearB == nearA + 1 && riseA >= 0 && riseB <= 0)
-            rise = 1;
-        else if (nearA == nearB + 1 && riseA <= 0 && riseB >= 0)
-            rise = -1;
-        else
-            return false;
-    } else {
-        rise = nearA != 0 ? riseA : static_cast<std::int8_t>(-riseB);
-    }
-    return true;
-}
-
 }  // namespace
 
 FrontierCheck::FrontierCheck(int maxWays)
@@ -84,6 +66,7 @@ bool FrontierCheck::add(Layer& layer, Way& way, std::uint32_t* trail, std::uint3
             renamed[id] = next++;
         tag = static_cast<std::uint8_t>((tag & 0xF0) | renamed[id]);
     }
+    static_assert(sizeof(Way) == 3 * sizeof(std::uint64_t), "a way is hashed as three words");
     std::uint64_t words[3];
     std::memcpy(words, &way, sizeof words);
     std::uint64_t h = 0x9e3779b97f4a7c15u;
@@ -119,7 +102,6 @@ FrontierCheck::Verdict FrontierCheck::judge(const PathBoard& board, const PathPo
     std::memset(&from->ways[0], 0, sizeof(Way));
     for (int x = 1; x <= board.count; ++x) {
         Cell cell;
-        cell.index = x;
         cell.column = (x - 1) % board.columns;
         cell.rightPlug = board.columns;
         cell.inside = covered(x);
@@ -211,7 +193,7 @@ FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int way
     const std::uint8_t first = left != 0 ? left : up;
     const std::uint8_t firstNear = left != 0 ? leftNear : upNear;
     std::int8_t rise;
-    if (!joinEnds(firstNear, riseOf(first), cell.number, 0, rise))
+    if (!numbersJoin(firstNear, riseOf(first), cell.number, 0, rise))
         return Outcome::goOn;
     const std::uint8_t id = piece(first);
     const int firstOther = partner(id);
@@ -230,7 +212,7 @@ FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int way
     int secondOther = -1;
     if (incoming == 2) {
         otherId = piece(up);
-        if (otherId == id || !joinEnds(atNear, rise, upNear, riseOf(up), rise))
+        if (otherId == id || !numbersJoin(atNear, rise, upNear, riseOf(up), rise))
             return Outcome::goOn;  // a loop, or numbers out of order
         otherNear = upNear;
         secondOther = partner(otherId);

@@ -40,12 +40,11 @@ private:
     struct Way {
         std::uint8_t tag[plugCount];
         std::uint8_t near[plugCount];
-        std::uint8_t unused[2];
+        std::uint8_t padding[2];  // kept zero: ways are hashed and compared as 24 bytes
     };
 
     // What the cell being swept allows.
     struct Cell {
-        int index;
         int column;
         int rightPlug;           // the crossing into the cell from its left, out of it to the right
         bool inside;             // the head or a free cell: the completion passes through it

@@ -42,6 +42,26 @@ private:
     bool stopped_ = false;
 };
 
+// Whether two pieces of path may join at their ends a and b with the numbers in order: consecutive
+// numbered cells along a path hold consecutive numbers. Each end comes with its piece's number
+// nearest to it (0 for a piece without numbers) and the way the numbers run towards it (+1 rising,
+// -1 falling, 0 unknown). When they may, `rise` gets the way the numbers run on the joined piece
+// towards b's far end.
+inline bool numbersJoin(std::uint8_t nearA, std::int8_t riseA, std::uint8_t nearB, std::int8_t riseB, std::int8_t& rise)
+{
+    if (nearA != 0 && nearB != 0) {
+        if (nearB == nearA + 1 && riseA >= 0 && riseB <= 0)
+            rise = 1;
+        else if (nearA == nearB + 1 && riseA <= 0 && riseB >= 0)
+            rise = -1;
+        else
+            return false;
+    } else {
+        rise = nearA != 0 ? riseA : static_cast<std::int8_t>(-riseB);
+    }
+    return true;
+}
+
 // A position to complete: a path from the head through every free cell to the end cell.
 struct PathPosition {
     const bool* free;        // by cell: off the path so far
