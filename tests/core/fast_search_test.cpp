@@ -10,8 +10,10 @@
 #include "checks.h"
 #include "fast_search.h"
 #include "puzzle_setup.h"
+#include "reference_search.h"
 #include "random_path.h"
 #include "search.h"
+#include "test_seed.h"
 
 using namespace lum;
 using lum::test::addWall;
@@ -19,30 +21,17 @@ using lum::test::emptyBoard;
 using lum::test::noPathFields;
 using lum::test::numberedBoard;
 using lum::test::recordedPath;
+using lum::test::runSliceSearch;
+using lum::test::SearchRun;
+using lum::test::testSeed;
 
 namespace {
-
-struct Answer {
-    std::uint8_t status;
-    std::vector<int> path;
-};
-
-// Runs the slice search to its end, giving up after `slices` calls (status searchPaused).
-Answer sliceAnswer(int slices)
-{
-    clearPath();
-    resetSearchState();
-    std::uint8_t status = searchBegin;
-    for (int call = 0; call < slices && (call == 0 || status == searchPaused); ++call)
-        searchStep(status);
-    return {status, recordedPath()};
-}
 
 // Both engines from the same board; false when the slice search needed more than `slices` calls.
 bool expectSameAnswer(const std::string& what, int slices = 100)
 {
     const std::vector<TCell> board(cells, cells + maxCells + 1);
-    const Answer slow = sliceAnswer(slices);
+    const SearchRun slow = runSliceSearch(slices);
     if (slow.status == searchPaused)
         return false;
     std::copy(board.begin(), board.end(), cells);
@@ -216,7 +205,7 @@ TEST(FastSearch, WorkedExamplesMatchTheSliceSearch)
 
 TEST(FastSearch, RandomPuzzlesMatchTheSliceSearch)
 {
-    const unsigned seed = std::random_device{}();
+    const unsigned seed = testSeed();
     std::mt19937 rng(seed);
     int compared = 0, solved = 0;
     for (int round = 0; round < 2000; ++round) {
@@ -236,7 +225,7 @@ TEST(FastSearch, RandomPuzzlesMatchTheSliceSearch)
 
 TEST(FastSearch, CounterMatchesAPlainCount)
 {
-    const unsigned seed = std::random_device{}();
+    const unsigned seed = testSeed();
     std::mt19937 rng(seed);
     int counted = 0;
     for (int round = 0; round < 300; ++round) {

@@ -12,11 +12,13 @@
 #include "frontier_check.h"
 #include "puzzle_setup.h"
 #include "random_path.h"
+#include "test_seed.h"
 
 using namespace lum;
 using lum::test::addWall;
 using lum::test::emptyBoard;
 using lum::test::numberedBoard;
+using lum::test::testSeed;
 
 namespace {
 
@@ -98,7 +100,7 @@ bool randomBoard(std::mt19937& rng, std::vector<std::uint8_t>& path)
 // Positions along the board's own path, then off it at random, so that many can be completed.
 TEST(FrontierCheck, RandomPositionsMatchAPlainWalk)
 {
-    const unsigned seed = std::random_device{}();
+    const unsigned seed = testSeed();
     std::mt19937 rng(seed);
     int judged = 0, completable = 0;
     std::vector<std::uint8_t> path;

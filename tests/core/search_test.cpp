@@ -7,88 +7,21 @@
 #include "board.h"
 #include "checks.h"
 #include "puzzle_setup.h"
+#include "reference_search.h"
 #include "search.h"
+#include "test_seed.h"
 
 using namespace lum;
 using lum::test::addWall;
 using lum::test::noPathFields;
 using lum::test::numberedBoard;
 using lum::test::recordedPath;
+using lum::test::ReferenceSearch;
+using lum::test::runSliceSearch;
+using lum::test::SearchRun;
+using lum::test::testSeed;
 
 namespace {
-
-struct Outcome {
-    std::uint8_t status;
-    std::uint64_t tries;
-    int calls;
-    std::vector<int> path;
-};
-
-Outcome runSearch()
-{
-    Outcome o{searchBegin, 0, 0, {}};
-    do {
-        searchStep(o.status);
-        ++o.calls;
-    } while (o.status == searchPaused);
-    o.tries = searchTries;
-    o.path = recordedPath();
-    return o;
-}
-
-// The same search as one recursion, with no budget: the order of tries, acceptance, the handling
-// of the highest number and the look-ahead follow the rules directly.
-struct ReferenceSearch {
-    std::uint64_t tries = 0;
-    int expected = 2;
-    int left = 0;
-
-    bool solve()
-    {
-        left = boardCells() - 1;
-        return extend(startCell);
-    }
-
-    bool extend(std::uint8_t cur)
-    {
-        std::vector<std::uint8_t> order;
-        if (cur == startCell) {
-            order = {dirRight, dirUp, dirLeft, dirDown};
-        } else {
-            const std::uint8_t in = cells[cur].inDir;
-            const std::uint8_t left90 = in == dirDown ? dirRight : static_cast<std::uint8_t>(in << 1);
-            order = {in, left90, opposite[left90]};
-        }
-        for (std::uint8_t dir : order) {
-            ++tries;
-            if (cells[cur].walls & dir)
-                continue;
-            const std::uint8_t n = neighbour(cur, dir);
-            TCell& t = cells[n];
-            if (t.inDir != 0 || t.number == 1 || t.number > expected)
-                continue;
-            cells[cur].outDir = dir;
-            cells[cur].next = n;
-            t.inDir = dir;
-            t.prev = cur;
-            if (t.number == expected)
-                ++expected;
-            --left;
-            if (t.number == maxNumber && left == 0)
-                return true;
-            const bool undo = t.number == maxNumber || left == 0 || deadEnd(cur);
-            if (!undo && extend(n))
-                return true;
-            if (t.number != 0)
-                expected = t.number;
-            t = TCell{t.number, t.walls, 0, 0, 0, 0};
-            ++left;
-            cells[cur].outDir = 0;
-            cells[cur].next = 0;
-        }
-        return false;
-    }
-};
 
 struct WorkedExample {
     const char* what;
@@ -113,7 +46,7 @@ TEST(Search, WorkedExamplesOn3x3Boards)
         for (auto [cell, number] : e.numbers)
             cells[cell].number = static_cast<std::uint8_t>(number);
         ASSERT_TRUE(checkNumbering()) << e.what;
-        const Outcome o = runSearch();
+        const SearchRun o = runSliceSearch();
         EXPECT_EQ(o.status, e.status) << e.what;
         EXPECT_EQ(o.tries, e.tries) << e.what;
         EXPECT_EQ(o.calls, 1) << e.what;
@@ -146,7 +79,7 @@ TEST(Search, TheHighestNumberIsOnlyEnteredLast)
     // 1 in cell 1, 2 in cell 3: the second step reaches the 2 with six cells left and is undone.
     numberedBoard(3, 3, {{1, 1}, {3, 2}});
     ASSERT_TRUE(checkNumbering());
-    const Outcome o = runSearch();
+    const SearchRun o = runSliceSearch();
     EXPECT_EQ(o.status, searchSolved);
     EXPECT_EQ(o.path, (std::vector<int>{1, 2, 5, 4, 7, 8, 9, 6, 3}));
 }
@@ -156,7 +89,7 @@ TEST(Search, AHigherNumberWaitsUntilTheSmallerOnesAreMet)
     // The 3 in cell 3 lies straight ahead of the start but may only be entered after the 2 in cell 9.
     numberedBoard(3, 3, {{1, 1}, {3, 3}, {9, 2}});
     ASSERT_TRUE(checkNumbering());
-    const Outcome o = runSearch();
+    const SearchRun o = runSliceSearch();
     ASSERT_EQ(o.status, searchSolved);
     EXPECT_EQ(o.path, (std::vector<int>{1, 2, 5, 4, 7, 8, 9, 6, 3}));  // refused 2 -> 3 first
 }
@@ -226,7 +159,7 @@ TEST_P(SlicedSearch, MatchesOneUnbrokenSearch)
 
 TEST(Search, RandomSmallPuzzlesMatchTheReference)
 {
-    const unsigned seed = std::random_device{}();
+    const unsigned seed = testSeed();
     std::mt19937 rng(seed);
     for (int round = 0; round < 300; ++round) {
         const int w = 3 + static_cast<int>(rng() % 3), h = 3 + static_cast<int>(rng() % 3);
@@ -247,7 +180,7 @@ TEST(Search, RandomSmallPuzzlesMatchTheReference)
         if (!checkNumbering())
             continue;
         std::vector<TCell> board(cells, cells + maxCells + 1);
-        const Outcome o = runSearch();
+        const SearchRun o = runSliceSearch();
         std::copy(board.begin(), board.end(), cells);
         ReferenceSearch ref;
         const bool solved = ref.solve();

@@ -1,0 +1,70 @@
+// The slice search run to its end, and its plain recursive reference.
+#include "reference_search.h"
+
+#include "board.h"
+#include "puzzle_setup.h"
+#include "search.h"
+
+namespace lum::test {
+
+SearchRun runSliceSearch(int maxCalls)
+{
+    clearPath();
+    resetSearchState();
+    SearchRun run{searchBegin, 0, 0, {}};
+    do {
+        searchStep(run.status);
+        ++run.calls;
+    } while (run.status == searchPaused && run.calls != maxCalls);
+    run.tries = searchTries;
+    run.path = recordedPath();
+    return run;
+}
+
+bool ReferenceSearch::solve()
+{
+    left = boardCells() - 1;
+    return extend(startCell);
+}
+
+bool ReferenceSearch::extend(std::uint8_t cur)
+{
+    std::vector<std::uint8_t> order;
+    if (cur == startCell) {
+        order = {dirRight, dirUp, dirLeft, dirDown};
+    } else {
+        const std::uint8_t in = cells[cur].inDir;
+        const std::uint8_t left90 = in == dirDown ? dirRight : static_cast<std::uint8_t>(in << 1);
+        order = {in, left90, opposite[left90]};
+    }
+    for (std::uint8_t dir : order) {
+        ++tries;
+        if (cells[cur].walls & dir)
+            continue;
+        const std::uint8_t n = neighbour(cur, dir);
+        TCell& t = cells[n];
+        if (t.inDir != 0 || t.number == 1 || t.number > expected)
+            continue;
+        cells[cur].outDir = dir;
+        cells[cur].next = n;
+        t.inDir = dir;
+        t.prev = cur;
+        if (t.number == expected)
+            ++expected;
+        --left;
+        if (t.number == maxNumber && left == 0)
+            return true;
+        const bool undo = t.number == maxNumber || left == 0 || deadEnd(cur);
+        if (!undo && extend(n))
+            return true;
+        if (t.number != 0)
+            expected = t.number;
+        t = TCell{t.number, t.walls, 0, 0, 0, 0};
+        ++left;
+        cells[cur].outDir = 0;
+        cells[cur].next = 0;
+    }
+    return false;
+}
+
+}  // namespace lum::test

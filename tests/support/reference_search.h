@@ -1,0 +1,38 @@
+// The slice search run to its end, and the same search written as a plain recursion from the
+// rules, for tests that compare the engines.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace lum::test {
+
+// How a search of the board ended.
+struct SearchRun {
+    std::uint8_t status;     // searchSolved, searchNoSolution, or searchPaused when the calls ran out
+    std::uint64_t tries;     // tries over all calls
+    int calls;               // calls of searchStep
+    std::vector<int> path;   // the recorded path from the start afterwards
+};
+
+// Clears the path and any paused search, then calls searchStep until the search ends or
+// `maxCalls` calls (0 for no bound) are made.
+SearchRun runSliceSearch(int maxCalls = 0);
+
+// The slice search as one recursion, with no budget: the order of tries, acceptance, the handling
+// of the highest number and the look-ahead follow the rules directly. It reads each cell's own
+// walls, so a wall stored on one side only counts for the cell that holds it.
+struct ReferenceSearch {
+    std::uint64_t tries = 0;
+    int expected = 2;
+    int left = 0;
+
+    // Searches from the start cell of a passed numbering check; the path is left in the cells when
+    // it returns true.
+    bool solve();
+
+private:
+    bool extend(std::uint8_t cur);
+};
+
+}  // namespace lum::test
