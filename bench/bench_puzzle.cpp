@@ -11,15 +11,11 @@ bool setUp(const BenchPuzzle& p)
 {
     resetBoardState();
     resetSearchState();
-    hsize = static_cast<std::uint8_t>(p.columns);
-    vsize = static_cast<std::uint8_t>(p.rows);
-    resetBoard();
+    resizeBoard(static_cast<std::uint8_t>(p.columns), static_cast<std::uint8_t>(p.rows));
     for (auto [cell, number] : p.numbers)
         cells[cell].number = static_cast<std::uint8_t>(number);
-    for (auto [cell, dir] : p.walls) {
-        cells[cell].walls |= dir;
-        cells[neighbour(static_cast<std::uint8_t>(cell), dir)].walls |= opposite[dir];
-    }
+    for (auto [cell, dir] : p.walls)
+        setWall(static_cast<std::uint8_t>(cell), dir, true);
     return checkNumbering();
 }
 

@@ -5,6 +5,7 @@
 
 #include "board.h"
 #include "commands.h"
+#include "path.h"
 
 namespace lum::cli {
 
@@ -46,7 +47,7 @@ std::string cellText(const std::string& digits, char before, char after)
 std::string boardText()
 {
     int order[maxCells + 1] = {};
-    const std::vector<int> path = recordedPathCells();
+    const std::vector<int> path = pathCells();
     const bool withPath = path.size() > 1;
     for (std::size_t k = 0; k < path.size(); ++k)
         order[path[k]] = static_cast<int>(k + 1);

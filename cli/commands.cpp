@@ -24,12 +24,4 @@ int forEachPuzzle(const std::vector<std::string>& files, std::ostream& err,
     return worst;
 }
 
-std::vector<int> recordedPathCells()
-{
-    std::vector<int> path;
-    for (int c = startCell; c != 0 && static_cast<int>(path.size()) < boardCells(); c = cells[c].next)
-        path.push_back(c);
-    return path;
-}
-
 }  // namespace lum::cli

@@ -56,7 +56,4 @@ LoadOutcome loadOrReport(const std::string& file, std::ostream& err);
 int forEachPuzzle(const std::vector<std::string>& files, std::ostream& err,
                   const std::function<int(const std::string& file)>& onPuzzle);
 
-// The recorded path from startCell along the next links, bounded by the board's size.
-std::vector<int> recordedPathCells();
-
 }  // namespace lum::cli

@@ -3,6 +3,7 @@
 #include "board_text.h"
 #include "checks.h"
 #include "commands.h"
+#include "path.h"
 
 namespace lum::cli {
 
@@ -10,10 +11,10 @@ int showCommand(const std::vector<std::string>& files, std::ostream& out, std::o
 {
     return forEachPuzzle(files, err, [&](const std::string& file) {
         checkNumbering();  // finds the start cell, where a recorded path begins
-        const std::size_t pathCells = recordedPathCells().size();
+        const std::size_t pathLength = pathCells().size();
         out << file << ": " << int{hsize} << " x " << int{vsize} << ", highest number " << int{maxNumber} << ", ";
-        if (pathCells > 1)
-            out << "recorded path of " << pathCells << " cells (second line of a cell: its place on the path)\n";
+        if (pathLength > 1)
+            out << "recorded path of " << pathLength << " cells (second line of a cell: its place on the path)\n";
         else
             out << "no recorded path\n";
         out << boardText();

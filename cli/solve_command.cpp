@@ -6,6 +6,7 @@
 
 #include "board.h"
 #include "checks.h"
+#include "path.h"
 #include "commands.h"
 #include "fast_search.h"
 #include "json_text.h"
@@ -156,7 +157,7 @@ void runSearch(const SolveOptions& options, std::ostream& err, SolveReport& r)
     if (status == searchSolved) {
         r.status = "solved";
         r.message = "Game solved.";
-        r.path = recordedPathCells();
+        r.path = pathCells();
     } else if (status == searchNoSolution) {
         r.status = "no solution";
         r.message = "No solution.";

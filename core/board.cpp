@@ -59,7 +59,7 @@ void clearPuzzle()
     setBorderWalls();
 }
 
-static bool numberOnBoard(int n)
+bool numberOnBoard(int n)
 {
     for (int i = 1; i <= boardCells(); ++i)
         if (cells[i].number == n)
@@ -79,6 +79,25 @@ void placeNumber(std::uint8_t cell, bool remove)
     while (numberOnBoard(n))
         ++n;
     cells[cell].number = static_cast<std::uint8_t>(n);
+}
+
+void resizeBoard(std::uint8_t columns, std::uint8_t rows)
+{
+    hsize = columns;
+    vsize = rows;
+    resetBoard();
+}
+
+void setWallSide(std::uint8_t cell, std::uint8_t dir, bool present)
+{
+    std::uint8_t& walls = cells[cell].walls;
+    walls = static_cast<std::uint8_t>((present ? walls | dir : walls & ~dir) & allWalls);
+}
+
+void setWall(std::uint8_t cell, std::uint8_t dir, bool present)
+{
+    setWallSide(cell, dir, present);
+    setWallSide(neighbour(cell, dir), opposite[dir], present);
 }
 
 bool pathLinksSound(std::uint8_t columns, std::uint8_t rows)

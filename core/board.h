@@ -24,6 +24,7 @@ constexpr std::uint8_t dirRight = 1;
 constexpr std::uint8_t dirUp = 2;
 constexpr std::uint8_t dirLeft = 4;
 constexpr std::uint8_t dirDown = 8;
+constexpr std::uint8_t allWalls = dirRight | dirUp | dirLeft | dirDown;
 
 // The direction back, indexed by direction code; 0 for anything that is not a direction.
 extern const std::uint8_t opposite[9];
@@ -57,6 +58,20 @@ void setBorderWalls();
 void resetBoard();
 void clearPuzzle();
 void placeNumber(std::uint8_t cell, bool remove);
+
+// Whether some board cell holds the number n.
+bool numberOnBoard(int n);
+
+// A new empty board of the given size with its border walls (resetBoard).
+void resizeBoard(std::uint8_t columns, std::uint8_t rows);
+
+// Sets, or with `present` false clears, the wall bit `dir` of one cell only; bits above the four
+// directions are dropped with it.
+void setWallSide(std::uint8_t cell, std::uint8_t dir, bool present);
+
+// Sets or clears the wall on the edge `dir` of `cell`, on both cells beside it; the edge must lie
+// inside the board.
+void setWall(std::uint8_t cell, std::uint8_t dir, bool present);
 
 // Whether the path links of cells 1..columns*rows form one simple path from the cell that the
 // numbering check would take as the start, with every cell off it unlinked.

@@ -7,14 +7,6 @@
 
 namespace lum {
 
-static bool numberPresent(int k)
-{
-    for (int i = 1; i <= boardCells(); ++i)
-        if (cells[i].number == k)
-            return true;
-    return false;
-}
-
 bool checkNumbering()
 {
     startCell = 0;
@@ -33,7 +25,7 @@ bool checkNumbering()
     if (startCell == 0 || maxNumber < 2)
         return false;
     for (int k = 1; k <= maxNumber; ++k)
-        if (!numberPresent(k))
+        if (!numberOnBoard(k))
             return false;
     return true;
 }

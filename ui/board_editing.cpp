@@ -96,8 +96,7 @@ void TForm1::wallDragAt(int x, int y)
 
 void TForm1::changeWall(std::uint8_t cell, std::uint8_t dir)
 {
-    std::uint8_t& walls = cells[cell].walls;
-    walls = static_cast<std::uint8_t>((erasing ? walls & ~dir : walls | dir) & 15);
+    setWallSide(cell, dir, !erasing);
     drawWalls(cell);
 }
 

@@ -76,10 +76,11 @@ void TForm1::HupdownClick(UpDown* sender)
 {
     const auto size = static_cast<std::uint8_t>(sender->position());
     if (tagOf(sender) == 1)
-        hsize = size;
+        resizeBoard(size, vsize);
     else if (tagOf(sender) == 2)
-        vsize = size;
-    resetBoard();
+        resizeBoard(hsize, size);
+    else
+        resetBoard();
     layoutBoard();
     showBoard();
     drawFrame(PaintBox1, 2);

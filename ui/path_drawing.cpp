@@ -10,6 +10,7 @@
 #include "board.h"
 #include "board_geometry.h"
 #include "colours.h"
+#include "path.h"
 
 #include <QLabel>
 
@@ -118,10 +119,7 @@ void TForm1::dragPath(DragEvent event, int x, int y)
             dragDir = reverseZone[z];
             eraseStep(t, c);
             drawPathBar(t, dragDir, 2);
-            cells[t].next = 0;
-            cells[t].outDir = 0;
-            cells[c].inDir = 0;
-            cells[c].prev = 0;
+            unlinkStep(t);
             dragState = dragEntering;
         }
         return;
@@ -147,10 +145,7 @@ void TForm1::dragPath(DragEvent event, int x, int y)
         } else if (c == dragTarget && z == zoneCenter) {
             drawPathBar(dragCell, dragDir, 3);
             lastZone = zoneCenter;
-            cells[dragCell].outDir = dragDir;
-            cells[dragCell].next = dragTarget;
-            cells[dragTarget].inDir = dragDir;
-            cells[dragTarget].prev = dragCell;
+            linkStep(dragCell, dragDir);
             dragCell = dragTarget;
             dragState = dragAtCell;
         }
@@ -186,20 +181,7 @@ void TForm1::cutPathAfter(std::uint8_t cell)
     // Without a start cell there is no path to shorten or redraw.
     if (!isBoardCell(startCell) || !isBoardCell(cell))
         return;
-    // Every walk is bounded by the board's size: a path visits each cell at most once.
-    std::uint8_t last = cell;
-    for (int steps = 0; cells[last].next != 0 && steps < boardCells(); ++steps)
-        last = cells[last].next;
-    for (int steps = 0; last != cell && last != 0 && steps < boardCells(); ++steps) {
-        TCell& passed = cells[last];
-        last = passed.prev;
-        passed.inDir = 0;
-        passed.outDir = 0;
-        passed.next = 0;
-        passed.prev = 0;
-    }
-    cells[cell].outDir = 0;
-    cells[cell].next = 0;
+    lum::cutPathAfter(cell);
     clearBitmap(*boardBitmap);
     drawPath();
     showBoard();
@@ -226,28 +208,12 @@ void TForm1::checkPath()
     // Without a start cell there is no path to judge; the status line keeps its message.
     if (!isBoardCell(startCell))
         return;
-    unsigned expected = 1;
-    int count = 1;
-    std::uint8_t c = startCell;
-    const char* message = nullptr;
-    for (; cells[c].next != 0 && count < boardCells(); ++count) {
-        if (cells[c].number > expected) {
-            message = "No solution: cell sequence error";
-            break;
-        }
-        if (cells[c].number == expected)
-            ++expected;
-        c = cells[c].next;
+    switch (judgePath()) {
+    case PathVerdict::solved: msglabel->setText("Solution found. Congratulations!"); break;
+    case PathVerdict::sequenceError: msglabel->setText("No solution: cell sequence error"); break;
+    case PathVerdict::emptyCells: msglabel->setText("No Solution: empty cells."); break;
+    case PathVerdict::wrongEnd: msglabel->setText("No solution: wrong path end."); break;
     }
-    if (!message) {
-        if (count < boardCells())
-            message = "No Solution: empty cells.";
-        else if (cells[c].number == maxNumber)
-            message = "Solution found. Congratulations!";
-        else
-            message = "No solution: wrong path end.";
-    }
-    msglabel->setText(message);
 }
 
 }  // namespace lum

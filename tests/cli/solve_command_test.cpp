@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "board.h"
+#include "path.h"
 #include "checks.h"
 #include "cli_run.h"
 #include "commands.h"
@@ -190,7 +191,7 @@ TEST(SolveCommand, SaveWritesTheSolvedPuzzleWithItsPath)
     EXPECT_EQ(bytes.size(), 48u);
     ASSERT_EQ(loadPuzzle(bytes.data(), bytes.size()), openOk);
     checkNumbering();
-    EXPECT_EQ(lum::test::recordedPath(), (std::vector<int>{5, 2, 3, 6, 9, 8, 7, 4, 1}));
+    EXPECT_EQ(pathCells(), (std::vector<int>{5, 2, 3, 6, 9, 8, 7, 4, 1}));
     const CliRun show = runLumCli({"show", saved});
     EXPECT_NE(show.out.find("recorded path of 9 cells"), std::string::npos) << show.out;
     // Solving the saved file again clears its path first and finds the same one.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board.h"
+#include "path.h"
 #include "checks.h"
 #include "fast_search.h"
 #include "puzzle_setup.h"
@@ -20,7 +21,6 @@ using lum::test::addWall;
 using lum::test::emptyBoard;
 using lum::test::noPathFields;
 using lum::test::numberedBoard;
-using lum::test::recordedPath;
 using lum::test::runSliceSearch;
 using lum::test::SearchRun;
 using lum::test::testSeed;
@@ -37,7 +37,7 @@ bool expectSameAnswer(const std::string& what, int slices = 100)
     std::copy(board.begin(), board.end(), cells);
     const FastSearchResult fast = fastSearch();
     EXPECT_EQ(fast.status, slow.status) << what;
-    EXPECT_EQ(recordedPath(), slow.path) << what;
+    EXPECT_EQ(pathCells(), slow.path) << what;
     if (fast.status == searchNoSolution) {
         EXPECT_TRUE(noPathFields()) << what;
     } else {
@@ -284,7 +284,7 @@ TEST(FastSearch, ANodeBoundStopsWithThePathSoFar)
     EXPECT_EQ(r.status, searchPaused);
     EXPECT_LE(r.steps + r.branches, 3u);
     EXPECT_TRUE(pathLinksSound(hsize, vsize));
-    EXPECT_EQ(recordedPath().front(), 1);
+    EXPECT_EQ(pathCells().front(), 1);
 
     const SolutionCount c = countSolutions(2, limits);
     EXPECT_FALSE(c.finished);
@@ -305,7 +305,7 @@ TEST(FastSearch, ThePollCanStopTheRun)
     const FastSearchResult r = fastSearch(limits);
     EXPECT_EQ(r.status, searchPaused);
     EXPECT_EQ(r.steps + r.branches, 0u);
-    EXPECT_EQ(recordedPath(), std::vector<int>{1});
+    EXPECT_EQ(pathCells(), std::vector<int>{1});
     EXPECT_EQ(polls, std::vector<std::uint64_t>{0});
     EXPECT_FALSE(countSolutions(2, limits).finished);
     stop = false;

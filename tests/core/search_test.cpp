@@ -5,6 +5,7 @@
 #include <random>
 
 #include "board.h"
+#include "path.h"
 #include "checks.h"
 #include "puzzle_setup.h"
 #include "reference_search.h"
@@ -15,7 +16,6 @@ using namespace lum;
 using lum::test::addWall;
 using lum::test::noPathFields;
 using lum::test::numberedBoard;
-using lum::test::recordedPath;
 using lum::test::ReferenceSearch;
 using lum::test::runSliceSearch;
 using lum::test::SearchRun;
@@ -135,7 +135,7 @@ TEST_P(SlicedSearch, MatchesOneUnbrokenSearch)
     searchStep(status);
     ASSERT_EQ(status, searchPaused);
     EXPECT_EQ(searchTries, sliceBudget - 1);
-    const std::vector<int> partial = recordedPath();
+    const std::vector<int> partial = pathCells();
     EXPECT_EQ(partial.back(), savedCell);
     EXPECT_EQ(savedLeft, boardCells() - static_cast<int>(partial.size()));
     int calls = 1;
@@ -144,7 +144,7 @@ TEST_P(SlicedSearch, MatchesOneUnbrokenSearch)
         ++calls;
     }
     const std::uint64_t tries = searchTries;
-    const std::vector<int> path = recordedPath();
+    const std::vector<int> path = pathCells();
     EXPECT_EQ(calls, static_cast<int>((tries + sliceBudget - 2) / (sliceBudget - 1)));
 
     numberedBoard(7, 7, {{1, 1}, {GetParam(), 2}});
@@ -153,7 +153,7 @@ TEST_P(SlicedSearch, MatchesOneUnbrokenSearch)
     const bool solved = ref.solve();
     EXPECT_EQ(status, solved ? searchSolved : searchNoSolution);
     EXPECT_EQ(tries, ref.tries);
-    EXPECT_EQ(path, solved ? recordedPath() : std::vector<int>{1});
+    EXPECT_EQ(path, solved ? pathCells() : std::vector<int>{1});
     EXPECT_GT(calls, 3);
 }
 
@@ -186,6 +186,6 @@ TEST(Search, RandomSmallPuzzlesMatchTheReference)
         const bool solved = ref.solve();
         ASSERT_EQ(o.status, solved ? searchSolved : searchNoSolution) << "seed " << seed << " round " << round;
         ASSERT_EQ(o.tries, ref.tries) << "seed " << seed << " round " << round;
-        ASSERT_EQ(o.path, solved ? recordedPath() : std::vector<int>{startCell}) << "seed " << seed;
+        ASSERT_EQ(o.path, solved ? pathCells() : std::vector<int>{startCell}) << "seed " << seed;
     }
 }

@@ -10,9 +10,7 @@ void emptyBoard(int columns, int rows)
 {
     resetBoardState();
     resetSearchState();
-    hsize = static_cast<std::uint8_t>(columns);
-    vsize = static_cast<std::uint8_t>(rows);
-    resetBoard();
+    resizeBoard(static_cast<std::uint8_t>(columns), static_cast<std::uint8_t>(rows));
 }
 
 void numberedBoard(int columns, int rows, std::initializer_list<std::pair<int, int>> numbers)
@@ -24,16 +22,7 @@ void numberedBoard(int columns, int rows, std::initializer_list<std::pair<int, i
 
 void addWall(int cell, std::uint8_t dir)
 {
-    cells[cell].walls |= dir;
-    cells[neighbour(static_cast<std::uint8_t>(cell), dir)].walls |= opposite[dir];
-}
-
-std::vector<int> recordedPath()
-{
-    std::vector<int> path;
-    for (int c = startCell; c != 0 && static_cast<int>(path.size()) < boardCells(); c = cells[c].next)
-        path.push_back(c);
-    return path;
+    setWall(static_cast<std::uint8_t>(cell), dir, true);
 }
 
 bool noPathFields()

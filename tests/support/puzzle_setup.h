@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
-#include <vector>
 
 namespace lum::test {
 
@@ -16,9 +15,6 @@ void numberedBoard(int columns, int rows, std::initializer_list<std::pair<int, i
 
 // Puts a wall between a cell and its neighbour in direction dir, on both sides.
 void addWall(int cell, std::uint8_t dir);
-
-// The recorded path from startCell along the next links, bounded by the board's size.
-std::vector<int> recordedPath();
 
 // Whether every board cell's four path fields are 0.
 bool noPathFields();

@@ -2,6 +2,7 @@
 #include "reference_search.h"
 
 #include "board.h"
+#include "path.h"
 #include "puzzle_setup.h"
 #include "search.h"
 
@@ -17,7 +18,7 @@ SearchRun runSliceSearch(int maxCalls)
         ++run.calls;
     } while (run.status == searchPaused && run.calls != maxCalls);
     run.tries = searchTries;
-    run.path = recordedPath();
+    run.path = pathCells();
     return run;
 }
 

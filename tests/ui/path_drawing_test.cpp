@@ -4,6 +4,7 @@
 #include "board_input.h"
 
 #include "board.h"
+#include "path.h"
 #include "board_geometry.h"
 
 #include <QLabel>
@@ -18,7 +19,6 @@ using lum::test::addWall;
 using lum::test::BoardInputTest;
 using lum::test::layPath;
 using lum::test::numberedBoard;
-using lum::test::recordedPath;
 
 namespace {
 
@@ -177,7 +177,7 @@ TEST_F(PathDrawingTest, AStepGrowsInThreeBarsAndIsTakenBackThroughTheSameZones)
         EXPECT_EQ(form.dragState, m.state);
         EXPECT_EQ(form.dragCell, m.dragCell);
         EXPECT_EQ(blueReach(25), m.reach);
-        EXPECT_EQ(recordedPath(), m.path);
+        EXPECT_EQ(pathCells(), m.path);
         if (m.reach < 0) {
             EXPECT_EQ(bluePixels(), 0);
         }
@@ -196,17 +196,17 @@ TEST_F(PathDrawingTest, StepsWorkInEveryDirection)
 {
     const Path around = {1, 7, 8, 2, 3, 9, 15, 14, 13};
     drawByMouse(around);
-    EXPECT_EQ(recordedPath(), around);
+    EXPECT_EQ(pathCells(), around);
     EXPECT_EQ(form.dragCell, 13);
     EXPECT_TRUE(pathLinksSound(6, 6));
     // Back up two cells, 13 to 14 and 14 to 15, after a few moves into gaps that change nothing.
     moveThrough({{10, 125}, {49, 125}, {25, 140}});
-    EXPECT_EQ(recordedPath(), around);
+    EXPECT_EQ(pathCells(), around);
     for (QPoint p : stepPoints(13, 14))
         move(p.x(), p.y());
     for (QPoint p : stepPoints(14, 15))
         move(p.x(), p.y());
-    EXPECT_EQ(recordedPath(), (Path{1, 7, 8, 2, 3, 9, 15}));
+    EXPECT_EQ(pathCells(), (Path{1, 7, 8, 2, 3, 9, 15}));
     EXPECT_EQ(cells[14].prev, 0);
     EXPECT_EQ(cells[13].inDir, 0);
 }
@@ -226,16 +226,16 @@ TEST_F(PathDrawingTest, AJumpOverAZoneMakesNoStep)
     move(75, 25);  // and jumping over the facing strip: still no step
     EXPECT_EQ(form.dragState, dragLeaving);
     EXPECT_EQ(blueReach(25), 54);
-    EXPECT_EQ(recordedPath(), Path{1});
+    EXPECT_EQ(pathCells(), Path{1});
     moveThrough({{55, 25}, {75, 25}});
-    EXPECT_EQ(recordedPath(), (Path{1, 2}));
+    EXPECT_EQ(pathCells(), (Path{1, 2}));
 }
 
 TEST_F(PathDrawingTest, GapsBetweenTheZonesDoNoHarm)
 {
     pressCentre(1);
     moveThrough({{25, 40}, {45, 25}, {49, 25}, {50, 25}, {55, 25}, {60, 25}, {75, 25}});
-    EXPECT_EQ(recordedPath(), (Path{1, 2}));
+    EXPECT_EQ(pathCells(), (Path{1, 2}));
 }
 
 TEST_F(PathDrawingTest, StepsIntoAWallTheOwnPathOrTheBorderAreRefused)
@@ -273,13 +273,13 @@ TEST_F(PathDrawingTest, StepsIntoAWallTheOwnPathOrTheBorderAreRefused)
         EXPECT_EQ(form.dragState, dragAtCell);
         EXPECT_EQ(form.lastZone, zoneCenter);
         EXPECT_EQ(layer().image(), before) << "no bar drawn";
-        EXPECT_EQ(recordedPath(), c.path);
+        EXPECT_EQ(pathCells(), c.path);
 
         move(c.nextStrip.x(), c.nextStrip.y());
         EXPECT_EQ(form.dragState, dragLeaving);
         EXPECT_EQ(form.dragTarget, c.nextTarget);
         release(c.nextStrip.x(), c.nextStrip.y());
-        EXPECT_EQ(recordedPath(), c.path);
+        EXPECT_EQ(pathCells(), c.path);
     }
 }
 
@@ -314,7 +314,7 @@ TEST_F(PathDrawingTest, PressesOnAndOffThePath)
         EXPECT_EQ(status(), c.clearsStatus ? "" : "before");
         EXPECT_EQ(form.dragState, c.state);
         EXPECT_EQ(form.dragCell, c.dragCell);
-        EXPECT_EQ(recordedPath(), c.path);
+        EXPECT_EQ(pathCells(), c.path);
         EXPECT_EQ(blueReach(25), c.reach);
         EXPECT_EQ(rightmostBlue(), c.reach) << "the path layer holds the path alone";
         EXPECT_TRUE(pathLinksSound(6, 6));
@@ -353,7 +353,7 @@ TEST_F(PathDrawingTest, TheReleaseJudgesThePath)
         showNumbers();
         play();
         drawByMouse(c.path);
-        ASSERT_EQ(recordedPath(), c.path);
+        ASSERT_EQ(pathCells(), c.path);
         EXPECT_EQ(status(), "");
         release(25, 25);
         EXPECT_EQ(status(), c.message);
@@ -388,7 +388,7 @@ TEST_F(PathDrawingTest, LeavingTheBoardDropsAStepUnderWayAndSaysNothing)
         moveThrough({{45, 25}, {55, 25}, {75, 25}});  // the button is still held, but the drag is over
         EXPECT_EQ(bluePixels(), 0);
         release(-30, 400);
-        EXPECT_EQ(recordedPath(), Path{1});
+        EXPECT_EQ(pathCells(), Path{1});
     }
 }
 
@@ -415,7 +415,7 @@ TEST_F(PathDrawingTest, EveryReleaseEndsTheDragAndJudgesWhereverItHappens)
         EXPECT_EQ(status(), "No Solution: empty cells.");
         EXPECT_EQ(blueReach(25), 89) << "the step under way is gone, the recorded one stays";
         moveThrough({{95, 25}, {105, 25}, {125, 25}});  // no button held: nothing is drawn
-        EXPECT_EQ(recordedPath(), (Path{1, 2}));
+        EXPECT_EQ(pathCells(), (Path{1, 2}));
         EXPECT_EQ(blueReach(25), 89);
     }
     // Any coordinates at all reach the handlers without harm.
@@ -423,7 +423,7 @@ TEST_F(PathDrawingTest, EveryReleaseEndsTheDragAndJudgesWhereverItHappens)
         form.PaintBox1MouseMove(p.x(), p.y());
         form.PaintBox1MouseUp(Qt::LeftButton, p.x(), p.y());
     }
-    EXPECT_EQ(recordedPath(), (Path{1, 2}));
+    EXPECT_EQ(pathCells(), (Path{1, 2}));
 }
 
 TEST_F(PathDrawingTest, ASecondPressInTheMiddleOfAStepStartsAfresh)

@@ -3,6 +3,7 @@
 #include "window_fixture.h"
 
 #include "board.h"
+#include "path.h"
 #include "paint_box.h"
 #include "search.h"
 #include "speed_button.h"
@@ -132,7 +133,7 @@ TEST_F(SearchControlTest, SolvesThe3x3ExamplesAndDrawsTheSolution)
         EXPECT_FALSE(form.searching);
         EXPECT_TRUE(status().startsWith("Game solved. Time = ")) << status().toStdString();
         EXPECT_TRUE(status().endsWith("secs.")) << status().toStdString();
-        EXPECT_EQ(lum::test::recordedPath(), c.path);
+        EXPECT_EQ(pathCells(), c.path);
         expectPathDrawn();
         EXPECT_EQ(clockPosition(), 0);  // solved within the first slice
     }
@@ -161,7 +162,7 @@ TEST_F(SearchControlTest, TheClockMovesOncePerSliceThatDidNotEndTheSearch)
     solve();
     EXPECT_TRUE(status().startsWith("Game solved. ")) << status().toStdString();
     EXPECT_EQ(clockPosition(), 3);
-    EXPECT_EQ(lum::test::recordedPath().size(), 49u);
+    EXPECT_EQ(pathCells().size(), 49u);
     expectPathDrawn();
 
     play(7, 7, nineSlicesNoSolution);
@@ -190,7 +191,7 @@ TEST_F(SearchControlTest, StopEndsTheSearchAfterItsSliceAndSolveStartsAfresh)
     EXPECT_EQ(clockPosition(), 2);  // no move after the stop
     EXPECT_EQ(searchTries, 3u * (sliceBudget - 1));
     // The cells keep the partial path, which is not drawn.
-    EXPECT_GT(lum::test::recordedPath().size(), 1u);
+    EXPECT_GT(pathCells().size(), 1u);
     expectBareBoard();
 
     // A new search from the beginning: all nine slices, the clock from 0.
@@ -224,7 +225,7 @@ TEST_F(SearchControlTest, SolveModeOpenAndSaveDoNothingWhileASearchRuns)
     EXPECT_TRUE(status().startsWith("Game solved. ")) << status().toStdString();
     EXPECT_EQ(clockPosition(), 3);
     EXPECT_EQ(form.mode, modePlay);
-    EXPECT_EQ(lum::test::recordedPath().size(), 49u);
+    EXPECT_EQ(pathCells().size(), 49u);
     expectPathDrawn();
 }
 

@@ -1,0 +1,80 @@
+// The verbs of the recorded path and its verdict.
+#include "path.h"
+
+#include "board.h"
+
+namespace lum {
+
+namespace {
+
+bool isBoardCell(int cell)
+{
+    return cell >= 1 && cell <= boardCells();
+}
+
+}  // namespace
+
+void linkStep(std::uint8_t cell, std::uint8_t dir)
+{
+    const std::uint8_t target = neighbour(cell, dir);
+    cells[cell].outDir = dir;
+    cells[cell].next = target;
+    cells[target].inDir = dir;
+    cells[target].prev = cell;
+}
+
+void unlinkStep(std::uint8_t cell)
+{
+    TCell& from = cells[cell];
+    if (from.next != 0) {
+        TCell& to = cells[from.next];
+        to.inDir = 0;
+        to.prev = 0;
+    }
+    from.outDir = 0;
+    from.next = 0;
+}
+
+void cutPathAfter(std::uint8_t cell)
+{
+    // Every walk is bounded by the board's size: a path visits each cell at most once.
+    std::uint8_t last = cell;
+    for (int steps = 0; cells[last].next != 0 && steps < boardCells(); ++steps)
+        last = cells[last].next;
+    for (int steps = 0; last != cell && last != 0 && steps < boardCells(); ++steps) {
+        TCell& passed = cells[last];
+        last = passed.prev;
+        passed = TCell{passed.number, passed.walls, 0, 0, 0, 0};
+    }
+    cells[cell].outDir = 0;
+    cells[cell].next = 0;
+}
+
+std::vector<int> pathCells()
+{
+    std::vector<int> path;
+    if (!isBoardCell(startCell))
+        return path;
+    for (int c = startCell; c != 0 && static_cast<int>(path.size()) < boardCells(); c = cells[c].next)
+        path.push_back(c);
+    return path;
+}
+
+PathVerdict judgePath()
+{
+    unsigned expected = 1;
+    int count = 1;
+    std::uint8_t c = startCell;
+    for (; cells[c].next != 0 && count < boardCells(); ++count) {
+        if (cells[c].number > expected)
+            return PathVerdict::sequenceError;
+        if (cells[c].number == expected)
+            ++expected;
+        c = cells[c].next;
+    }
+    if (count < boardCells())
+        return PathVerdict::emptyCells;
+    return cells[c].number == maxNumber ? PathVerdict::solved : PathVerdict::wrongEnd;
+}
+
+}  // namespace lum
