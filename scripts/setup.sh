@@ -3,7 +3,9 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libcli11-dev fonts-liberation)
+          libbenchmark-dev libcli11-dev fonts-liberation
+          # installing and packaging: icons, the package's dependencies, and the checks of what is installed
+          librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info libglib2.0-bin groff-base)
 
 missing=()
 for p in "${packages[@]}"; do

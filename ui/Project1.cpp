@@ -1,14 +1,25 @@
-// The program: calibrates the cycle timer, then shows the main window until it is closed.
+// The program: reads the command line, calibrates the cycle timer, then shows the main window, with the
+// puzzle file given on the command line opened, until it is closed.
 #include "Unit1.h"
+#include "command_line.h"
 #include "timer_unit.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv)
 {
-    lum::calibrateTimer();
     QApplication application(argc, argv);
+    // Ties the window to the installed desktop entry and icon.
+    QGuiApplication::setDesktopFileName(LUM_APP_ID);
+    QApplication::setWindowIcon(QIcon::fromTheme(LUM_APP_ID));
+    const lum::Launch launch = lum::readCommandLine(QApplication::arguments());
+    if (launch.action != lum::LaunchAction::openWindow)
+        return lum::finishWithoutWindow(launch);
+    lum::calibrateTimer();
     lum::TForm1 Form1;
+    if (!launch.file.isEmpty())
+        Form1.openFile(launch.file);
     Form1.show();
     return application.exec();
 }

@@ -22,6 +22,7 @@ namespace lum {
 
 class Image;
 class PaintBox;
+class PuzzleFiles;
 class SpeedButton;
 class SpeedButtonGroup;
 class StaticText;
@@ -175,6 +176,8 @@ public:
     // ---- Open and save (open_save.cpp).
     // The workers behind them, openPuzzle and savePuzzle, are in puzzle_files.h.
     void OpenBtnClick();          // opens a puzzle file and shows its puzzle
+    void openFile(const QString& path);  // the same for a file chosen without the dialog
+    void openFrom(PuzzleFiles& files);   // the open command's work and messages once a file is chosen
     void SaveBtnClick();          // saves the puzzle with its path
     void rebuildBoard();          // brings the window in line with a board just read
 

@@ -8,6 +8,8 @@
 #include "qt_puzzle_files.h"
 #include "up_down.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 
 namespace lum {
@@ -26,6 +28,20 @@ void TForm1::OpenBtnClick()
     if (searching)
         return;
     QtPuzzleFiles files(*OpenDialog1, *SaveDialog1, runFileDialog);
+    openFrom(files);
+}
+
+void TForm1::openFile(const QString& path)
+{
+    // The file is chosen already: it stands where the dialog's answer would, and the dialog starts in
+    // its folder next time.
+    QtPuzzleFiles files(*OpenDialog1, *SaveDialog1, [&path](QFileDialog&) { return path; });
+    openFrom(files);
+    OpenDialog1->setDirectory(QFileInfo(path).absolutePath());
+}
+
+void TForm1::openFrom(PuzzleFiles& files)
+{
     const std::uint8_t result = openPuzzle(files);
     switch (result) {
     case openOk:

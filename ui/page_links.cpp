@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace lum {
 
@@ -15,14 +16,25 @@ QUrl pageUrl(const QString& address, const QString& baseDir)
     return QUrl::fromLocalFile(QDir::cleanPath(QDir(baseDir).absoluteFilePath(address)));
 }
 
+QString pagesBaseDir(const QString& address, const QString& programDir, const QString& installedDir)
+{
+    const QDir program(programDir);
+    if (QFileInfo::exists(program.filePath(address)))
+        return programDir;
+    const QString installed = QDir::cleanPath(program.filePath(installedDir));
+    return QFileInfo::exists(QDir(installed).filePath(address)) ? installed : programDir;
+}
+
 QUrl helpPageUrl()
 {
-    return pageUrl(LUM_HELP_URL, QCoreApplication::applicationDirPath());
+    const QString programDir = QCoreApplication::applicationDirPath();
+    return pageUrl(LUM_HELP_URL, pagesBaseDir(LUM_HELP_URL, programDir, LUM_INSTALLED_PAGES_DIR));
 }
 
 QUrl homePageUrl()
 {
-    return pageUrl(LUM_HOME_URL, QCoreApplication::applicationDirPath());
+    const QString programDir = QCoreApplication::applicationDirPath();
+    return pageUrl(LUM_HOME_URL, pagesBaseDir(LUM_HOME_URL, programDir, LUM_INSTALLED_PAGES_DIR));
 }
 
 }  // namespace lum

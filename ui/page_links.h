@@ -10,7 +10,12 @@ namespace lum {
 // unless it is absolute.
 QUrl pageUrl(const QString& address, const QString& baseDir);
 
-// The build's addresses, relative ones taken from the program's folder.
+// The folder a relative address is taken from: the program's folder when the page is there (a build
+// tree), else `installedDir` (relative to the program's folder) when it is there (an installed
+// program), else the program's folder.
+QString pagesBaseDir(const QString& address, const QString& programDir, const QString& installedDir);
+
+// The build's addresses, relative ones taken from the program's folder or the installed pages' folder.
 QUrl helpPageUrl();
 QUrl homePageUrl();
 

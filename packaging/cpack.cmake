@@ -1,0 +1,21 @@
+# The Debian package: `cpack -G DEB` in the build folder makes lum_VERSION_ARCH.deb of everything
+# `cmake --install` puts in place, under /usr.
+set(CPACK_PACKAGE_NAME lum)
+set(CPACK_PACKAGE_VENDOR "lum")
+set(CPACK_PACKAGE_CONTACT "lum developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "grid path puzzle: enter, play and solve")
+set(CPACK_PACKAGE_DESCRIPTION
+    "lum is a window for the LUM grid path puzzle: enter puzzles with the mouse, draw a path by hand and have it judged, let a resumable search find a solution, and open and save puzzle files. lum-cli solves, checks, shows and generates puzzle files without the window.")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# The libraries come from the programs' links; Qt's platform plugins are loaded at run time, so they
+# are named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(LUM_GUI)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, hicolor-icon-theme")
+endif()
+
+include(CPack)

@@ -1,0 +1,71 @@
+// The manual page of lum-cli keeps up with the program: every command and every option that its help
+// lists is described there.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+
+#include "cli_run.h"
+
+using lum::test::linesOf;
+using lum::test::runLumCli;
+
+namespace {
+
+std::string manPage()
+{
+    std::ifstream file(LUM_CLI_MAN_PAGE);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// The first word of each line of a section of the help, such as "Subcommands:" or "Options:".
+std::vector<std::string> firstWordsUnder(const std::string& help, const std::string& heading)
+{
+    std::vector<std::string> words;
+    bool inSection = false;
+    for (const std::string& line : linesOf(help)) {
+        if (line.empty() || line[0] != ' ') {
+            inSection = line == heading;
+            continue;
+        }
+        std::istringstream fields(line);
+        std::string word;
+        if (inSection && fields >> word)
+            words.push_back(word);
+    }
+    return words;
+}
+
+// Whether the page names an option such as "-o" or "--json" as groff source writes it, every hyphen
+// escaped, and not merely as part of a longer name ("\-o" within "\-\-output").
+bool namesOption(const std::string& page, const std::string& option)
+{
+    const std::string escaped = std::regex_replace(option, std::regex("-"), "\\\\-");
+    return std::regex_search(page, std::regex("(^|[^-])" + escaped + "([^a-z\\\\]|$)"));
+}
+
+}  // namespace
+
+TEST(ManPage, DescribesEveryCommandAndOptionOfTheHelp)
+{
+    const std::string page = manPage();
+    ASSERT_FALSE(page.empty()) << LUM_CLI_MAN_PAGE;
+
+    const std::vector<std::string> commands = firstWordsUnder(runLumCli({"--help"}).out, "Subcommands:");
+    ASSERT_EQ(commands.size(), 4u);
+    for (const std::string& command : commands) {
+        SCOPED_TRACE(command);
+        EXPECT_NE(page.find(".B lum-cli " + command + "\n"), std::string::npos) << "synopsis";
+        EXPECT_NE(page.find(".BI " + command + " "), std::string::npos) << "description";
+        // Options are listed as "-o,--output TEXT": each name is looked for on its own.
+        for (const std::string& names : firstWordsUnder(runLumCli({command, "--help"}).out, "Options:")) {
+            if (names[0] != '-')
+                continue;  // a description running on to the next line
+            std::istringstream split(names);
+            for (std::string option; std::getline(split, option, ',');)
+                EXPECT_TRUE(namesOption(page, option)) << option;
+        }
+    }
+}

@@ -1,0 +1,44 @@
+// lum's command line.
+#include "command_line.h"
+
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace lum {
+
+Launch readCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Enter, play and solve LUM grid path puzzles.\n"
+                                     "Qt's own options, such as -platform and -style, are taken too.");
+    // Not addHelpOption: its --help-all prints Qt's options only from within QCommandLineParser::process,
+    // which ends the program itself.
+    const QCommandLineOption help({"h", "help"}, "Displays this help.");
+    parser.addOption(help);
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument("file", "The puzzle file to open.", "[file]");
+
+    const QString program = "lum";
+    if (!parser.parse(arguments))
+        return {LaunchAction::usageError, {}, program + ": " + parser.errorText() + "\n"};
+    if (parser.isSet(help))
+        return {LaunchAction::printText, {}, parser.helpText()};
+    if (parser.isSet(version))
+        return {LaunchAction::printText, {}, program + " " LUM_VERSION "\n"};
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return {LaunchAction::usageError, {}, program + ": one puzzle file at most.\n"};
+    if (files.size() == 1 && files[0].isEmpty())
+        return {LaunchAction::usageError, {}, program + ": the file name is empty.\n"};
+    return {LaunchAction::openWindow, files.value(0), {}};
+}
+
+int finishWithoutWindow(const Launch& launch)
+{
+    const bool error = launch.action == LaunchAction::usageError;
+    std::fputs(launch.text.toLocal8Bit().constData(), error ? stderr : stdout);
+    return error ? exitUsage : 0;
+}
+
+}  // namespace lum
