@@ -3,6 +3,7 @@
 #include "board_text.h"
 #include "checks.h"
 #include "commands.h"
+#include "printable_name.h"
 
 namespace lum::cli {
 
@@ -11,7 +12,8 @@ int showCommand(const std::vector<std::string>& files, std::ostream& out, std::o
     return forEachPuzzle(files, err, [&](const std::string& file) {
         checkNumbering();  // finds the start cell, where a recorded path begins
         const std::size_t pathCells = recordedPathCells().size();
-        out << file << ": " << int{hsize} << " x " << int{vsize} << ", highest number " << int{maxNumber} << ", ";
+        out << printableName(file) << ": " << int{hsize} << " x " << int{vsize} << ", highest number "
+            << int{maxNumber} << ", ";
         if (pathCells > 1)
             out << "recorded path of " << pathCells << " cells (second line of a cell: its place on the path)\n";
         else

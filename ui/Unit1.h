@@ -173,7 +173,7 @@ public:
     void OrgBtnClick();                         // "original": removes the path
 
     // ---- Open and save (open_save.cpp).
-    // The workers behind them, openPuzzle and savePuzzle, are in puzzle_files.h.
+    // The workers behind them, openPuzzle and savePuzzle, are in open_save_workers.h.
     void OpenBtnClick();          // opens a puzzle file and shows its puzzle
     void SaveBtnClick();          // saves the puzzle with its path
     void rebuildBoard();          // brings the window in line with a board just read
