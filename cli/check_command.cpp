@@ -2,6 +2,7 @@
 #include "board.h"
 #include "checks.h"
 #include "commands.h"
+#include "printable_name.h"
 
 namespace lum::cli {
 
@@ -10,8 +11,8 @@ int checkCommand(const std::vector<std::string>& files, std::ostream& out, std::
     return forEachPuzzle(files, err, [&](const std::string& file) {
         const bool numbered = checkNumbering();
         const bool parity = numbered && parityPrecheck();
-        out << file << ": start cell " << int{startCell} << ", end cell " << int{endCell} << ", highest number "
-            << int{maxNumber} << "; ";
+        out << printableName(file) << ": start cell " << int{startCell} << ", end cell " << int{endCell}
+            << ", highest number " << int{maxNumber} << "; ";
         if (!numbered)
             out << "number(s) missing\n";
         else if (!parity)

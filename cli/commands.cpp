@@ -4,14 +4,17 @@
 #include <algorithm>
 
 #include "board.h"
+#include "printable_name.h"
+#include "stop_signal.h"
 
 namespace lum::cli {
 
-LoadOutcome loadOrReport(const std::string& file, std::ostream& err)
+PuzzleFileLoad loadOrReport(const std::string& file, std::ostream& err)
 {
-    const LoadOutcome outcome = loadBoardFile(file);
+    const PuzzleFileLoad outcome = loadPuzzleFile(file, [] { return stopRequested != 0; });
     if (!outcome.ok())
-        err << "lum-cli: " << file << ": " << outcome.detail() << '\n';
+        err << "lum-cli: " << printableName(file) << ": " << (outcome.stopped() ? openStoppedText : outcome.detail())
+            << '\n';
     return outcome;
 }
 
@@ -19,8 +22,12 @@ int forEachPuzzle(const std::vector<std::string>& files, std::ostream& err,
                   const std::function<int(const std::string& file)>& onPuzzle)
 {
     int worst = exitOk;
-    for (const std::string& file : files)
-        worst = std::max(worst, loadOrReport(file, err).ok() ? onPuzzle(file) : exitBadInput);
+    for (const std::string& file : files) {
+        const PuzzleFileLoad load = loadOrReport(file, err);
+        if (load.stopped())
+            return exitStopped;
+        worst = std::max(worst, load.ok() ? onPuzzle(file) : exitBadInput);
+    }
     return worst;
 }
 

@@ -4,11 +4,12 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "board_file.h"
+#include "puzzle_by_path.h"
 
 namespace lum::cli {
 
@@ -28,7 +29,7 @@ struct SolveOptions {
     std::string engine = engineFast;
     bool json = false;      // one JSON object per file instead of text
     bool precheck = false;  // run the parity precheck before the search
-    std::string saveTo;     // where to write the solved puzzle; empty for nowhere
+    std::optional<std::string> saveTo;  // where to write the solved puzzle, if anywhere
     bool showProgress = false;
     std::chrono::milliseconds progressEvery{250};
 };
@@ -48,11 +49,16 @@ int generateCommand(const GenerateOptions& options, std::ostream& out, std::ostr
 int checkCommand(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
 int showCommand(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
 
-// Loads a file into the board; when that fails, writes the one error line naming the file.
-LoadOutcome loadOrReport(const std::string& file, std::ostream& err);
+// The text of a load that Ctrl-C stopped while an open or a read waited.
+inline constexpr char openStoppedText[] = "Open stopped.";
+
+// Loads a file into the board (Ctrl-C stops a wait); when that fails, writes the one error line
+// naming the file.
+PuzzleFileLoad loadOrReport(const std::string& file, std::ostream& err);
 
 // Loads each file in turn and runs `onPuzzle` with the ones that load. Returns the worst exit
-// status: exitBadInput for a file that did not load, else the worst that `onPuzzle` returned.
+// status: exitBadInput for a file that did not load, else the worst that `onPuzzle` returned; a
+// load that Ctrl-C stopped returns exitStopped at once, leaving the files after it alone.
 int forEachPuzzle(const std::vector<std::string>& files, std::ostream& err,
                   const std::function<int(const std::string& file)>& onPuzzle);
 

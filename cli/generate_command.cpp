@@ -6,6 +6,7 @@
 #include "board.h"
 #include "commands.h"
 #include "generate.h"
+#include "printable_name.h"
 #include "stop_signal.h"
 
 namespace lum::cli {
@@ -39,6 +40,10 @@ std::string seriesName(const std::string& output, int index, int count)
 
 int generateCommand(const GenerateOptions& options, std::ostream& out, std::ostream& err)
 {
+    if (options.output.empty()) {
+        err << "lum-cli: generate: --output needs a file name\n";
+        return exitBadInput;
+    }
     PuzzleRequest request;
     request.numbers = options.numbers;
     request.walls = options.walls;
@@ -56,17 +61,18 @@ int generateCommand(const GenerateOptions& options, std::ostream& out, std::ostr
     limits.poll = [](std::uint64_t) { return stopRequested != 0; };
     for (int index = 1; index <= options.count; ++index) {
         const std::string file = seriesName(options.output, index, options.count);
+        const std::string shown = printableName(file);
         if (!generatePuzzle(request, rng, limits)) {
             if (stopRequested)
                 return exitStopped;
-            err << "lum-cli: " << file << ": no puzzle with exactly one solution turned up; allow more numbers or walls\n";
+            err << "lum-cli: " << shown << ": no puzzle with exactly one solution turned up; allow more numbers or walls\n";
             return exitFailed;
         }
-        if (const std::string problem = saveBoardFile(file); !problem.empty()) {
-            err << "lum-cli: " << file << ": not saved: " << problem << '\n';
+        if (const PuzzleFileSave save = savePuzzleFile(file); !save.ok()) {
+            err << "lum-cli: " << shown << ": not saved: " << save.problem() << '\n';
             return exitBadInput;
         }
-        out << file << ": " << int{hsize} << " x " << int{vsize} << ", " << int{maxNumber} << " numbers, "
+        out << shown << ": " << int{hsize} << " x " << int{vsize} << ", " << int{maxNumber} << " numbers, "
             << innerWalls() << " walls (seed " << seed;
         if (options.count > 1)
             out << ", puzzle " << index;

@@ -4,6 +4,7 @@
 #include "checks.h"
 #include "commands.h"
 #include "path.h"
+#include "printable_name.h"
 
 namespace lum::cli {
 
@@ -12,7 +13,8 @@ int showCommand(const std::vector<std::string>& files, std::ostream& out, std::o
     return forEachPuzzle(files, err, [&](const std::string& file) {
         checkNumbering();  // finds the start cell, where a recorded path begins
         const std::size_t pathLength = pathCells().size();
-        out << file << ": " << int{hsize} << " x " << int{vsize} << ", highest number " << int{maxNumber} << ", ";
+        out << printableName(file) << ": " << int{hsize} << " x " << int{vsize} << ", highest number "
+            << int{maxNumber} << ", ";
         if (pathLength > 1)
             out << "recorded path of " << pathLength << " cells (second line of a cell: its place on the path)\n";
         else

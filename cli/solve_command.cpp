@@ -10,6 +10,7 @@
 #include "commands.h"
 #include "fast_search.h"
 #include "json_text.h"
+#include "printable_name.h"
 #include "search.h"
 #include "stop_signal.h"
 
@@ -22,6 +23,7 @@ using Clock = std::chrono::steady_clock;
 // What solving one file gave; status is one of the words of the JSON output.
 struct SolveReport {
     std::string file;
+    bool loaded = false;  // false: the load failed or was stopped, and the error line says so
     std::string status;
     std::string engine;
     std::uint64_t tries = 0;  // the slice search's
@@ -63,7 +65,7 @@ std::string durationText(std::int64_t us)
 std::string plainLines(const SolveReport& r)
 {
     std::ostringstream s;
-    s << r.file << ": ";
+    s << printableName(r.file) << ": ";
     if (r.status == "numbering" || r.status == "precheck") {
         s << r.message << '\n';
         return s.str();
@@ -172,8 +174,12 @@ SolveReport solveFile(const SolveOptions& options, const std::string& file, std:
     SolveReport r;
     r.file = file;
     r.engine = options.engine;
-    const LoadOutcome load = loadOrReport(file, err);
-    if (!load.ok()) {
+    const PuzzleFileLoad load = loadOrReport(file, err);
+    r.loaded = load.ok();
+    if (load.stopped()) {
+        r.status = "stopped";
+        r.message = openStoppedText;
+    } else if (!load.ok()) {
         r.status = "error";
         r.message = load.text();
     } else if (!checkNumbering()) {
@@ -203,24 +209,29 @@ int exitStatusOf(const SolveReport& r)
 
 int solveCommand(const SolveOptions& options, std::ostream& out, std::ostream& err)
 {
-    if (!options.saveTo.empty() && options.files.size() != 1) {
+    if (options.saveTo && options.saveTo->empty()) {
+        err << "lum-cli: --save needs a file name\n";
+        return exitBadInput;
+    }
+    if (options.saveTo && options.files.size() != 1) {
         err << "lum-cli: --save takes the solution of exactly one puzzle file\n";
         return exitBadInput;
     }
     int worst = exitOk;
     for (const std::string& file : options.files) {
         const SolveReport r = solveFile(options, file, err);
-        if (r.status != "error" || options.json)
+        if (r.loaded || options.json)
             out << (options.json ? jsonLine(r) + '\n' : plainLines(r)) << std::flush;
         const int status = exitStatusOf(r);
         if (status == exitStopped)
             return exitStopped;  // the files after it are left alone
         worst = std::max(worst, status);
-        if (!options.saveTo.empty()) {
+        if (options.saveTo) {
+            const std::string saveTo = printableName(*options.saveTo);
             if (status != exitOk) {
-                err << "lum-cli: " << options.saveTo << ": nothing saved, " << file << " was not solved\n";
-            } else if (const std::string problem = saveBoardFile(options.saveTo); !problem.empty()) {
-                err << "lum-cli: " << options.saveTo << ": not saved: " << problem << '\n';
+                err << "lum-cli: " << saveTo << ": nothing saved, " << printableName(file) << " was not solved\n";
+            } else if (const PuzzleFileSave save = savePuzzleFile(*options.saveTo); !save.ok()) {
+                err << "lum-cli: " << saveTo << ": not saved: " << save.problem() << '\n';
                 worst = exitBadInput;
             }
         }

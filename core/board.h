@@ -18,6 +18,9 @@ struct TCell {
 constexpr int maxCells = 100;
 constexpr int minSize = 3;
 constexpr int maxSize = 10;
+// The highest number a puzzle file holds (its number field is 4 bits wide). The board itself takes
+// higher numbers, but such a board cannot be saved, and the generator stays within it.
+constexpr int maxFileNumber = 15;
 
 // Direction codes; the same values name a path step and the wall bit on that edge.
 constexpr std::uint8_t dirRight = 1;

@@ -152,8 +152,8 @@ std::string requestProblem(const PuzzleRequest& request)
     if (request.columns < minSize || request.columns > maxSize || request.rows < minSize || request.rows > maxSize)
         return "the board must be 3 to 10 cells each way";
     const int count = request.columns * request.rows;
-    if (request.numbers != 0 && (request.numbers < 2 || request.numbers > std::min(mostNumbers, count)))
-        return "a puzzle holds 2 to " + std::to_string(std::min(mostNumbers, count)) + " numbers";
+    if (request.numbers != 0 && (request.numbers < 2 || request.numbers > std::min(maxFileNumber, count)))
+        return "a puzzle holds 2 to " + std::to_string(std::min(maxFileNumber, count)) + " numbers";
     const int room = innerEdges(request.columns, request.rows) - (count - 1);
     if (request.walls < -1 || request.walls > room)
         return "a path through every cell leaves room for at most " + std::to_string(room) + " walls";
@@ -163,7 +163,7 @@ std::string requestProblem(const PuzzleRequest& request)
 bool generatePuzzle(const PuzzleRequest& request, std::mt19937& rng, const SearchLimits& limits)
 {
     const int count = request.columns * request.rows;
-    const int mostMarks = request.numbers != 0 ? request.numbers : std::min(mostNumbers, count);
+    const int mostMarks = request.numbers != 0 ? request.numbers : std::min(maxFileNumber, count);
     // Numbers spread along the path from the start: about one for every twelve cells.
     const int firstMarks = std::min(mostMarks, 2 + count / 12);
     bool stopAsked = false;

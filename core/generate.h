@@ -8,21 +8,18 @@
 
 namespace lum {
 
-// The highest number a puzzle file can hold.
-constexpr int mostNumbers = 15;
-
 struct PuzzleRequest {
     int columns = 6;   // 3..10
     int rows = 6;      // 3..10
-    int numbers = 0;   // numbered cells, 2..mostNumbers; 0 for as few as it takes
+    int numbers = 0;   // numbered cells, 2..maxFileNumber; 0 for as few as it takes
     int walls = -1;    // inner walls; -1 for as few as it takes once the numbers are used up
 };
 
 // How many walls stand between two cells of the board (border walls aside).
 int innerWalls();
 
-// Why a request cannot be met, or an empty string: sizes out of range, numbers outside 2..15 or
-// more than the cells, more walls than the edges a path leaves free.
+// Why a request cannot be met, or an empty string: sizes out of range, numbers outside
+// 2..maxFileNumber or more than the cells, more walls than the edges a path leaves free.
 std::string requestProblem(const PuzzleRequest& request);
 
 // Puts a new puzzle on the board: the request's size, walls and numbers, path fields empty, and the

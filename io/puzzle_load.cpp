@@ -1,11 +1,8 @@
-// Loading a puzzle file into the board.
+// Loading a puzzle file's content into the board.
 #include "puzzle_load.h"
 
-#include <cerrno>
-#include <cstdio>
-
 #include "board.h"
-#include "puzzle_file.h"
+#include "file_format.h"
 
 namespace lum {
 
@@ -19,22 +16,6 @@ const char* openResultText(std::uint8_t code)
     }
 }
 
-int readFileHead(const std::string& path, std::vector<std::uint8_t>& bytes)
-{
-    bytes.clear();
-    errno = 0;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return errno ? errno : EIO;
-    // A folder opens on some systems and fails only when read.
-    bytes.resize(maxFileBytes);
-    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
-    const int error = std::ferror(f) ? (errno ? errno : EIO) : 0;
-    std::fclose(f);
-    bytes.resize(error ? 0 : got);
-    return error;
-}
-
 std::uint8_t loadPuzzle(const std::uint8_t* data, std::size_t size)
 {
     fillBuffer(data, size);
@@ -44,6 +25,7 @@ std::uint8_t loadPuzzle(const std::uint8_t* data, std::size_t size)
         return openFormatError;
     hsize = fileHsize;
     vsize = fileVsize;
+    setBorderWalls();
     return openOk;
 }
 

@@ -1,10 +1,8 @@
-// Loading a puzzle file into the board: reading its first bytes, the checks, and the result codes.
+// Loading a puzzle file's content into the board: the checks, the result codes and their texts.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
-#include <vector>
 
 namespace lum {
 
@@ -22,13 +20,10 @@ inline constexpr char readErrorText[] = "Read error.";
 // The text for a failed open's result code; empty for openOk.
 const char* openResultText(std::uint8_t code);
 
-// Reads at most maxFileBytes bytes from the start of a file into `bytes`; a short file is no
-// error. Returns 0, or the system's error number when the file cannot be opened or read.
-int readFileHead(const std::string& path, std::vector<std::uint8_t>& bytes);
-
-// The whole load of a file's content: fills the buffer, tests the magic and unpacks the cells.
-// On openOk hsize and vsize take the file's sizes; on any other result the board is untouched.
-// Border walls are left to the caller (setBorderWalls), as the file holds them like any wall.
+// The whole load of a file's content: fills the buffer, tests the magic, unpacks the cells and
+// puts the border walls in place (the file holds them like any wall, and a file without them must
+// not send a path off the board). On openOk hsize and vsize take the file's sizes; on any other
+// result the board is untouched.
 std::uint8_t loadPuzzle(const std::uint8_t* data, std::size_t size);
 
 }  // namespace lum

@@ -174,7 +174,7 @@ public:
     void OrgBtnClick();                         // "original": removes the path
 
     // ---- Open and save (open_save.cpp).
-    // The workers behind them, openPuzzle and savePuzzle, are in puzzle_files.h.
+    // The workers behind them, openPuzzle and savePuzzle, are in open_save_workers.h.
     void OpenBtnClick();          // opens a puzzle file and shows its puzzle
     void openFile(const QString& path);  // the same for a file chosen without the dialog
     void openFrom(PuzzleFiles& files);   // the open command's work and messages once a file is chosen

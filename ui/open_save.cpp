@@ -2,8 +2,8 @@
 #include "Unit1.h"
 
 #include "board.h"
+#include "open_save_workers.h"
 #include "paint_box.h"
-#include "puzzle_files.h"
 #include "puzzle_load.h"
 #include "qt_puzzle_files.h"
 #include "up_down.h"
@@ -82,7 +82,7 @@ void TForm1::SaveBtnClick()
         msglabel->setText("Cancelled.");
         break;
     default:  // saveNumbersTooLarge
-        msglabel->setText("Numbers above 15 cannot be saved.");
+        msglabel->setText(QString("Numbers above %1 cannot be saved.").arg(maxFileNumber));
         break;
     }
 }
@@ -91,7 +91,6 @@ void TForm1::rebuildBoard()
 {
     clearBitmap(*boardBitmap);
     setWindowTitle(captionWithName());
-    setBorderWalls();
     layoutBoard();
     drawFrame(PaintBox1, 2);
     Hupdown->setPosition(hsize);

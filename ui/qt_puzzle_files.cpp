@@ -1,10 +1,10 @@
 // The window's side of the puzzle files.
 #include "qt_puzzle_files.h"
 
+#include "file_access.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
-#include <QSaveFile>
 
 #include <utility>
 
@@ -43,27 +43,13 @@ std::string QtPuzzleFiles::chooseSaveFile(const std::string& proposed)
 
 bool QtPuzzleFiles::readStart(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes)
 {
-    bytes.clear();
-    QFile file(qtPath(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes.resize(maxBytes);
-    const qint64 got = file.read(reinterpret_cast<char*>(bytes.data()), static_cast<qint64>(maxBytes));
-    bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-    return got >= 0;
+    // The reason of a failure has no place in the window, which says "Read error." whatever it is.
+    return readRegularFileStart(path, maxBytes, bytes).ok();
 }
 
 bool QtPuzzleFiles::writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
-    // The bytes go to a new file that replaces the old one only once all of them are written.
-    QSaveFile file(qtPath(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const auto size = static_cast<qint64>(bytes.size());
-    // Flushed here because commit() (Qt 6.4) puts a new file in place even when its own flush fails part-way.
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.flush())
-        return false;  // the unfinished new file goes with `file`
-    return file.commit();
+    return replaceFile(path, bytes).ok();
 }
 
 void listPuzzleFiles(QFileDialog& dialog, const QString& filterName)

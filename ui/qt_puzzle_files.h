@@ -1,8 +1,8 @@
-// The window's side of the puzzle files: its two file dialogs, reading with QFile and atomic writing
-// with QSaveFile.
+// The window's side of the puzzle files: its two file dialogs, and the file access that lum-cli uses
+// too (file_access.h): only regular files are read, and a save replaces a file as a whole.
 #pragma once
 
-#include "puzzle_files.h"
+#include "open_save_workers.h"
 
 #include <QString>
 

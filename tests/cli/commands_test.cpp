@@ -1,6 +1,8 @@
 // lum-cli check and show, the command line itself, and the JSON strings of its output.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "board.h"
 #include "cli_run.h"
 #include "json_text.h"
@@ -94,6 +96,37 @@ TEST(CommandLine, UsageErrorsGiveStatusTwoAndHelpGivesZero)
         EXPECT_EQ(run.out.find("Usage") != std::string::npos, c.helpOnOut) << testing::PrintToString(c.args);
         EXPECT_EQ(run.err.empty(), c.helpOnOut) << testing::PrintToString(c.args);
     }
+}
+
+TEST(CommandLine, AnUnknownOptionNamesItselfAndAFileNameBeginningWithADashFollowsTwoDashes)
+{
+    const std::string dash = " (put -- before a file name that begins with '-')";
+    const struct {
+        std::vector<std::string> args;
+        std::string error;
+    } cases[] = {
+        {{"show", "-x"}, "lum-cli: show: unknown option -x" + dash},
+        {{"check", "--frob", "L_x"}, "lum-cli: check: unknown option --frob" + dash},
+        {{"solve", "--json", "-x"}, "lum-cli: solve: unknown option -x" + dash},
+        {{"solve", "L_x", "--save=out", "--quick"}, "lum-cli: solve: unknown option --quick" + dash},
+        {{"generate", "3x3", "-q", "-o", "L_x"}, "lum-cli: generate: unknown option -q"},
+        {{"--frob"}, "lum-cli: unknown option --frob"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runLumCli(c.args);
+        EXPECT_EQ(run.status, 2) << c.error;
+        EXPECT_EQ(run.out, "") << c.error;
+        EXPECT_EQ(run.err, c.error + "\n");
+    }
+
+    TempDir dir;
+    writePuzzle(dir, "-x", 3, 3, {{1, 1}, {9, 2}});
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    const CliRun run = runLumCli({"check", "--", "-x"});
+    std::filesystem::current_path(before);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("-x: start cell 1", 0), 0u) << run.out;
 }
 
 TEST(JsonText, EscapesWhatJsonRequiresAndReplacesBrokenUtf8)

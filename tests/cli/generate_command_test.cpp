@@ -4,11 +4,11 @@
 #include <filesystem>
 
 #include "board.h"
-#include "board_file.h"
 #include "checks.h"
 #include "cli_run.h"
 #include "fast_search.h"
 #include "generate.h"
+#include "puzzle_by_path.h"
 #include "puzzle_setup.h"
 #include "stop_signal.h"
 
@@ -37,7 +37,7 @@ TEST(GenerateCommand, WritesAPuzzleWithExactlyOneSolution)
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, file + ": 7 x 5, 9 numbers, 3 walls (seed 42)\n");
 
-    ASSERT_TRUE(cli::loadBoardFile(file).ok());
+    ASSERT_TRUE(loadPuzzleFile(file).ok());
     EXPECT_EQ(hsize, 7);
     EXPECT_EQ(vsize, 5);
     ASSERT_TRUE(checkNumbering());
@@ -79,7 +79,7 @@ TEST(GenerateCommand, CountWritesANumberedSeries)
     EXPECT_EQ(lines[9].rfind(stem + "_10: 4 x 4, ", 0), 0u) << lines[9];
     EXPECT_EQ(filesIn(dir), 10u);
     for (const char* name : {"L_set_01", "L_set_05", "L_set_10"}) {
-        ASSERT_TRUE(cli::loadBoardFile((dir.path() / name).string()).ok()) << name;
+        ASSERT_TRUE(loadPuzzleFile((dir.path() / name).string()).ok()) << name;
         ASSERT_TRUE(checkNumbering()) << name;
         EXPECT_EQ(countSolutions(2).solutions, 1) << name;
     }
@@ -112,6 +112,40 @@ TEST(GenerateCommand, ImpossibleRequestsWriteNothing)
     }
     EXPECT_EQ(runLumCli({"generate", "5x5"}).status, 2);  // no output file
     EXPECT_EQ(runLumCli({"solve", "--engine", "quick", file}).status, 2);
+}
+
+TEST(GenerateCommand, ANegativeOrAbsurdCountIsOutOfRange)
+{
+    TempDir dir;
+    const std::string file = (dir.path() / "L_x").string();
+    const struct {
+        const char* option;
+        const char* value;
+        const char* error;
+    } cases[] = {
+        {"--walls", "-5", "--walls -5 is out of range"},
+        {"--walls", "-1", "--walls -1 is out of range"},
+        {"--walls", "99999999999", "--walls 99999999999 is out of range"},
+        {"--walls", "99999999999999999999999", "--walls 99999999999999999999999 is out of range"},
+        {"--numbers", "0", "--numbers 0 is out of range"},
+        {"--numbers", "-3", "--numbers -3 is out of range"},
+        {"--count", "0", "--count 0 is out of range (1 to 9999)"},
+        {"--count", "10000", "--count 10000 is out of range (1 to 9999)"},
+        {"--seed", "-1", "--seed -1 is out of range (0 to 4294967295)"},
+        {"--seed", "4294967296", "--seed 4294967296 is out of range (0 to 4294967295)"},
+        {"--walls", "abc", "--walls abc is not a whole number"},
+        {"--numbers", "3.5", "--numbers 3.5 is not a whole number"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runLumCli({"generate", "3x3", c.option, c.value, "-o", file});
+        EXPECT_EQ(run.status, 2) << c.error;
+        EXPECT_EQ(run.err, std::string("lum-cli: generate: ") + c.error + "\n");
+        EXPECT_EQ(filesIn(dir), 0u) << c.error;
+    }
+    EXPECT_EQ(runLumCli({"generate", "3x3", "--seed", "4294967295", "--count", "9999", "-o", file, "--walls", "0",
+                         "--numbers", "10"})
+                  .err,
+              "lum-cli: generate: a puzzle holds 2 to 9 numbers\n");
 }
 
 TEST(GenerateCommand, CtrlCStopsIt)

@@ -9,8 +9,8 @@
 #include "checks.h"
 #include "cli_run.h"
 #include "commands.h"
+#include "file_format.h"
 #include "json_text.h"
-#include "puzzle_file.h"
 #include "puzzle_load.h"
 #include "puzzle_setup.h"
 #include "stop_signal.h"
@@ -226,19 +226,6 @@ TEST(SolveCommand, SaveNeverDestroysAnExistingFile)
         EXPECT_EQ(lum::test::readAll(kept), (std::vector<std::uint8_t>{7, 7, 7})) << c.what;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3) << c.what;
     }
-}
-
-TEST(SolveCommand, ABoardWithANumberAboveFifteenIsNotSaved)
-{
-    TempDir dir;
-    const std::string kept = dir.write("L_kept", {7, 7, 7});
-    numberedBoard(5, 5, {{1, 1}, {25, 16}});
-    const std::string problem = cli::saveBoardFile(kept);
-    EXPECT_NE(problem.find("above 15"), std::string::npos) << problem;
-    EXPECT_EQ(lum::test::readAll(kept), (std::vector<std::uint8_t>{7, 7, 7}));
-    cells[25].number = 15;
-    EXPECT_EQ(cli::saveBoardFile(kept), "");
-    EXPECT_EQ(lum::test::readAll(kept).size(), 4u * 28);
 }
 
 TEST(SolveCommand, CtrlCStopsTheSearch)

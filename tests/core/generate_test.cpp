@@ -45,7 +45,7 @@ TEST(Generate, PuzzlesHaveExactlyOneSolutionAndWhatWasAsked)
         EXPECT_EQ(hsize, r.columns) << what;
         EXPECT_EQ(vsize, r.rows) << what;
         EXPECT_TRUE(checkNumbering()) << what;
-        EXPECT_LE(maxNumber, mostNumbers) << what;
+        EXPECT_LE(maxNumber, maxFileNumber) << what;
         EXPECT_EQ(numberedCells(), maxNumber) << what;  // 1 to the highest, each once
         if (r.numbers != 0) {
             EXPECT_EQ(maxNumber, r.numbers) << what;

@@ -3,11 +3,13 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "board.h"
 #include "checks.h"
-#include "puzzle_file.h"
+#include "file_format.h"
+#include "puzzle_by_path.h"
 #include "puzzle_load.h"
 #include "search.h"
 
@@ -43,6 +45,17 @@ void requireRoundTrip()
     require(std::memcmp(before, cells, sizeof before) == 0);
 }
 
+// Every edge cell has its walls on the board's edge, whatever the file held.
+void requireBorderWalls()
+{
+    for (int i = 1; i <= boardCells(); ++i) {
+        const int x = (i - 1) % hsize, y = (i - 1) / hsize;
+        const std::uint8_t w = cells[i].walls;
+        require((x > 0 || w & dirLeft) && (y > 0 || w & dirUp) && (x < hsize - 1 || w & dirRight)
+                && (y < vsize - 1 || w & dirDown));
+    }
+}
+
 void searchAFewSlices()
 {
     clearPath();
@@ -59,16 +72,15 @@ void searchAFewSlices()
     }
 }
 
-}  // namespace
-
-void exercisePuzzleBytes(const std::uint8_t* data, std::size_t size)
+// Runs one load from the program's start state and everything that follows an open.
+void exerciseLoad(const std::function<std::uint8_t()>& load)
 {
     resetBoardState();
     resetSearchState();
     TCell before[maxCells + 1];
     std::memcpy(before, cells, sizeof before);
 
-    const std::uint8_t result = loadPuzzle(data, size);
+    const std::uint8_t result = load();
     if (result != openOk) {
         require(result == openFormatError || result == openWrongType);
         require(hsize == 6 && vsize == 6 && std::memcmp(before, cells, sizeof before) == 0);
@@ -76,12 +88,28 @@ void exercisePuzzleBytes(const std::uint8_t* data, std::size_t size)
     }
     require(sizesInRange());
     require(pathLinksSound(hsize, vsize));
-    setBorderWalls();
+    requireBorderWalls();
     if (checkNumbering()) {
         parityPrecheck();
         searchAFewSlices();
     }
     requireRoundTrip();
+}
+
+}  // namespace
+
+void exercisePuzzleBytes(const std::uint8_t* data, std::size_t size)
+{
+    exerciseLoad([&] { return loadPuzzle(data, size); });
+}
+
+void exercisePuzzleFile(const std::string& path)
+{
+    exerciseLoad([&] {
+        const PuzzleFileLoad load = loadPuzzleFile(path);
+        require(load.file.ok());
+        return load.code;
+    });
 }
 
 }  // namespace lum::fuzz

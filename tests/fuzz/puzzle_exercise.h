@@ -4,12 +4,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace lum::fuzz {
 
-// Loads the bytes as file content; when they open, puts the border walls in place, checks the
+// Loads the bytes as file content; when they open, checks that the border walls stand, checks the
 // numbering, searches a few slices when it passes, and checks that packing and loading the
 // board again gives the same cells. Aborts when an outcome breaks what the program relies on.
 void exercisePuzzleBytes(const std::uint8_t* data, std::size_t size);
+
+// The same with a file loaded by its path, as lum-cli loads it; the file must be readable.
+void exercisePuzzleFile(const std::string& path);
 
 }  // namespace lum::fuzz

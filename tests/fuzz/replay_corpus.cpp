@@ -1,9 +1,8 @@
-// Feeds every file of the fuzz corpus through the same run as the fuzz target, in any build.
+// Feeds every file of the fuzz corpus, loaded by its path as lum-cli loads it, through the same run
+// as the fuzz target, in any build.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <vector>
 
 #include "puzzle_exercise.h"
@@ -23,11 +22,8 @@ int main(int argc, char** argv)
         std::cerr << "replay_corpus: no files in " << argv[1] << '\n';
         return 1;
     }
-    for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        lum::fuzz::exercisePuzzleBytes(bytes.data(), bytes.size());
-    }
+    for (const auto& file : files)
+        lum::fuzz::exercisePuzzleFile(file.string());
     std::cout << "replayed " << files.size() << " corpus files\n";
     return 0;
 }

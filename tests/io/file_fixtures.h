@@ -34,4 +34,21 @@ private:
 // The whole content of a file.
 std::vector<std::uint8_t> readAll(const std::string& path);
 
+// The names in a folder, hidden ones too, sorted.
+std::vector<std::string> namesIn(const std::filesystem::path& folder);
+
+// Stops every file this program writes at `bytes` while it lives, even for root, with SIGXFSZ
+// ignored: a write past the limit fails with EFBIG instead of ending the program.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(std::uint64_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    std::uint64_t before_;
+    void (*oldHandler_)(int);
+};
+
 }  // namespace lum::test

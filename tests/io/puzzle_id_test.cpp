@@ -89,7 +89,6 @@ TEST(PuzzleId, EveryExampleRoundTrips)
     for (const auto& entry : std::filesystem::directory_iterator(LUM_EXAMPLES_DIR)) {
         std::vector<std::uint8_t> bytes = lum::test::readAll(entry.path().string());
         ASSERT_EQ(loadPuzzle(bytes.data(), bytes.size()), openOk) << entry.path();
-        setBorderWalls();
         expectRoundTrip(entry.path().filename().string());
         ++examples;
     }

@@ -1,5 +1,5 @@
-// Loading puzzle files: the checks and their order, what a refused file leaves behind, dropped
-// path links, and reading the first bytes of a file.
+// Loading puzzle file content: the checks and their order, what a refused file leaves behind,
+// dropped path links, and the border walls put in place.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -8,7 +8,7 @@
 
 #include "board.h"
 #include "file_fixtures.h"
-#include "puzzle_file.h"
+#include "file_format.h"
 #include "puzzle_load.h"
 #include "puzzle_setup.h"
 
@@ -165,29 +165,20 @@ TEST(PuzzleLoad, APathThatIsNotOneSimplePathFromTheStartIsDropped)
     }
 }
 
-TEST(PuzzleLoad, ReadsAtMost416BytesFromTheStartOfAFile)
+TEST(PuzzleLoad, BorderWallsStandWhateverTheFileHeld)
 {
-    TempDir dir;
-    Bytes longContent(600);
-    for (std::size_t k = 0; k < longContent.size(); ++k)
-        longContent[k] = static_cast<std::uint8_t>(k * 7);
-    const struct {
-        const char* what;
-        std::string path;
-        int error;
-        Bytes content;
-    } cases[] = {
-        {"long file", dir.write("L_long", longContent), 0, Bytes(longContent.begin(), longContent.begin() + maxFileBytes)},
-        {"short file", dir.write("L_short", {1, 2, 3}), 0, Bytes{1, 2, 3}},
-        {"empty file", dir.write("L_empty", {}), 0, Bytes{}},
-        {"missing file", (dir.path() / "L_missing").string(), ENOENT, Bytes{}},
-        {"folder", dir.path().string(), EISDIR, Bytes{}},
-    };
-    for (const auto& c : cases) {
-        Bytes got = {42};
-        EXPECT_EQ(readFileHead(c.path, got), c.error) << c.what;
-        EXPECT_EQ(got, c.content) << c.what;
-    }
+    numberedBoard(4, 3, {{1, 1}, {12, 2}});
+    for (int i = 1; i <= maxCells; ++i)
+        cells[i].walls = 0;
+    lum::test::addWall(6, dirRight);
+    const Bytes bytes = packedBytes();
+    emptyBoard(6, 6);
+    ASSERT_EQ(loadPuzzle(bytes.data(), bytes.size()), openOk);
+    EXPECT_EQ(cells[1].walls, dirLeft | dirUp);
+    EXPECT_EQ(cells[4].walls, dirRight | dirUp);
+    EXPECT_EQ(cells[12].walls, dirRight | dirDown);
+    EXPECT_EQ(cells[6].walls, dirRight);  // an inner wall as the file has it
+    EXPECT_EQ(cells[7].walls, dirLeft);
 }
 
 TEST(PuzzleLoad, EachFailedOpenHasTheProgramsText)

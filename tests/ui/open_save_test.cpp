@@ -1,30 +1,31 @@
 // The open and save commands driven through the real buttons, with the file dialogs answered by the
 // test and real files in a temporary folder: names and caption, the proposed name, the window rebuilt
-// for an opened board, every refused file and failed write, and the Qt file access behind them.
+// for an opened board, every refused file and failed write, and the file access behind them: special
+// files refused, saves through links, the longest name.
 #include "window_fixture.h"
 
 #include "board.h"
 #include "board_geometry.h"
 #include "file_fixtures.h"
+#include "file_format.h"
+#include "open_save_workers.h"
 #include "paint_box.h"
-#include "puzzle_file.h"
-#include "puzzle_files.h"
 #include "qt_puzzle_files.h"
+#include "special_files.h"
 #include "speed_button.h"
 #include "up_down.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 using namespace lum;
@@ -404,20 +405,79 @@ TEST_F(OpenSaveTest, AWriteThatFailsPartWayLeavesTheOldFileWhole)
     numberedBoard(6, 6, {{1, 1}, {36, 2}});
 
     // The system stops any file at 100 bytes: the new file of 156 bytes cannot be written whole.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    save("keep");
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        const lum::test::FileSizeLimit limit(100);
+        save("keep");
+    }
 
     EXPECT_EQ(message(), "Write error.");
     EXPECT_EQ(form.windowTitle(), "lum:");
     EXPECT_EQ(read("L_keep"), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"L_keep"});
+}
+
+TEST_F(OpenSaveTest, ASpecialFileIsAReadErrorAtOnceAndLeavesBoardAndNameAsTheyWere)
+{
+    const lum::test::HangGuard guard;  // an open of the FIFO would wait for a writer for ever
+    const auto special = lum::test::specialFilesToRead(dir.path().toStdString());
+    solvedSixBySix();
+    write("L_first", packedBytes());
+    open("L_first");
+    ASSERT_EQ(form.windowTitle(), "lum: first");
+    TCell before[maxCells + 1];
+    std::memcpy(before, cells, sizeof before);
+    for (const auto& f : special) {
+        SCOPED_TRACE(f.what);
+        choice = QString::fromStdString(f.path);
+        QTest::mouseClick(form.OpenBtn, Qt::LeftButton);
+        EXPECT_EQ(message(), "Read error.");
+        EXPECT_EQ(form.windowTitle(), "lum: first");
+        EXPECT_EQ(gameName, "first");
+        EXPECT_EQ(std::memcmp(before, cells, sizeof before), 0);
+    }
+}
+
+TEST_F(OpenSaveTest, SaveThroughALinkReplacesItsTargetAndKeepsTheLink)
+{
+    solvedSixBySix();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("kept"));
+    write("kept/L_target", {7, 7, 7});
+    std::filesystem::create_symlink("kept/L_target", inDir("L_link").toStdString());
+    save("link");
+    EXPECT_EQ(message(), "Game saved.");
+    EXPECT_EQ(form.windowTitle(), "lum: link");
+    EXPECT_TRUE(QFileInfo(inDir("L_link")).isSymLink());
+    EXPECT_EQ(read("kept/L_target"), packedBytes());
+    EXPECT_EQ(QDir(inDir("kept")).entryList(QDir::Files | QDir::Hidden), QStringList{"L_target"});
+}
+
+TEST_F(OpenSaveTest, SaveOntoASpecialFileIsAWriteErrorAndLeavesItAlone)
+{
+    numberedBoard(6, 6, {{1, 1}, {36, 2}});
+    const auto special = lum::test::madeSpecialFiles(dir.path().toStdString());
+    const auto everything = [&] {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = everything();
+    for (const auto& f : special) {
+        SCOPED_TRACE(f.what);
+        const auto type = std::filesystem::symlink_status(f.path).type();
+        save(QString::fromStdString(std::filesystem::path(f.path).filename().string()));
+        EXPECT_EQ(message(), "Write error.");
+        EXPECT_EQ(form.windowTitle(), "lum:");
+        EXPECT_EQ(std::filesystem::symlink_status(f.path).type(), type);
+    }
+    EXPECT_EQ(everything(), before);
+}
+
+TEST_F(OpenSaveTest, ANameOf255BytesWithItsPrefixIsSaved)
+{
+    numberedBoard(6, 6, {{1, 1}, {36, 2}});
+    const QString name = "L_" + QString(253, 'x');
+    save(QString(253, 'x'));
+    EXPECT_EQ(message(), "Game saved.");
+    EXPECT_EQ(read(name).size(), 156u);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 }
 
 TEST_F(OpenSaveTest, ABoardWithANumberAbove15IsRefusedWithoutADialog)
@@ -441,6 +501,8 @@ TEST_F(OpenSaveTest, ReadingTakesAtMostTheAskedBytesAndWritingReplacesTheWholeFi
     write("L_long", longContent);
     write("L_short", {1, 2, 3});
     write("L_empty", {});
+    const lum::test::HangGuard guard;
+    ASSERT_FALSE(lum::test::makeFifo(dir.path().toStdString(), "L_fifo").empty());
 
     const struct {
         const char* name;
@@ -452,6 +514,7 @@ TEST_F(OpenSaveTest, ReadingTakesAtMostTheAskedBytesAndWritingReplacesTheWholeFi
         {"L_empty", true, {}},
         {"L_missing", false, {}},
         {"", false, {}},  // the folder itself
+        {"L_fifo", false, {}},
     };
     for (const auto& c : cases) {
         Bytes got = {42};

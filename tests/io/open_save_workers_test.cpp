@@ -9,8 +9,8 @@
 
 #include "board.h"
 #include "file_fixtures.h"
-#include "puzzle_file.h"
-#include "puzzle_files.h"
+#include "file_format.h"
+#include "open_save_workers.h"
 #include "puzzle_load.h"
 #include "puzzle_setup.h"
 
@@ -244,7 +244,7 @@ TEST_F(PuzzleFilesTest, ANumberAbove15IsRefusedBeforeAnyDialogAndNoFileIsTouched
     EXPECT_EQ(files.dialogsShown, 0);
     EXPECT_TRUE(files.files.empty());
 
-    cells[16].number = 15;
+    cells[16].number = maxFileNumber;
     cells[15].number = 0;
     EXPECT_EQ(savePuzzle(files), saveOk);
 }

@@ -6,7 +6,7 @@
 
 #include "board.h"
 #include "file_fixtures.h"
-#include "puzzle_file.h"
+#include "file_format.h"
 #include "puzzle_load.h"
 #include "puzzle_setup.h"
 
@@ -64,9 +64,9 @@ TEST(PuzzleFile, ANumberAboveFifteenNeverReachesTheWalls)
 {
     emptyBoard(4, 4);
     EXPECT_TRUE(numbersFitFile());
-    cells[6].number = 15;
+    cells[6].number = maxFileNumber;
     EXPECT_TRUE(numbersFitFile());
-    cells[6].number = 16;
+    cells[6].number = maxFileNumber + 1;
     cells[16].number = 0xFF;
     EXPECT_FALSE(numbersFitFile());
     packBoard();
@@ -84,7 +84,7 @@ TEST(PuzzleFile, WritingAndReadingRestoresEveryField)
         int columns, rows;
     } sizes[] = {{3, 3}, {6, 6}, {10, 10}, {4, 7}, {10, 3}};
     for (const auto& s : sizes) {
-        numberedBoard(s.columns, s.rows, {{1, 1}, {s.columns, 2}, {s.columns * s.rows, 15}});
+        numberedBoard(s.columns, s.rows, {{1, 1}, {s.columns, 2}, {s.columns * s.rows, maxFileNumber}});
         addWall(s.columns + 1, dirUp);  // walls the snake does not cross, one of them one-sided
         cells[2].walls |= dirDown;
         recordSnakePath();

@@ -1,10 +1,10 @@
 // The open and save workers.
-#include "puzzle_files.h"
+#include "open_save_workers.h"
 
 #include <filesystem>
 
 #include "board.h"
-#include "puzzle_file.h"
+#include "file_format.h"
 #include "puzzle_load.h"
 
 namespace lum {

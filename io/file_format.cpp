@@ -1,5 +1,5 @@
 // The file buffer and the packing of the board into its words and out of them.
-#include "puzzle_file.h"
+#include "file_format.h"
 
 #include "board.h"
 
@@ -15,6 +15,8 @@ namespace {
 constexpr std::uint32_t magicWord = static_cast<std::uint32_t>(fileMagic[0])
     | static_cast<std::uint32_t>(fileMagic[1]) << 8 | static_cast<std::uint32_t>(fileMagic[2]) << 16
     | static_cast<std::uint32_t>(fileMagic[3]) << 24;
+
+static_assert(maxFileNumber == 0x0F, "a cell word's number field is 4 bits wide");
 
 std::uint32_t cellWord(const TCell& c)
 {

@@ -15,7 +15,6 @@ constexpr int maxFileBytes = 4 * bufferWords;  // nothing beyond this is ever re
 constexpr std::uint32_t endMarker = 0xFF000000;
 constexpr char fileMagic[] = "LUMX";         // in this order in the file, "L" first
 constexpr std::uint8_t fileVersion = 1;
-constexpr std::uint8_t maxFileNumber = 15;   // the number field of a cell word is 4 bits wide
 
 extern std::uint32_t fileBuffer[bufferWords];
 extern std::uint8_t wordCount;  // words the last packBoard produced
@@ -25,7 +24,7 @@ extern std::uint8_t fileVsize;
 void clearBuffer();
 
 // The file image of the board: magic, header, cells 1..hsize*vsize, end marker.
-// Every field is cut to its width, so a number above 15 never reaches the walls.
+// Every field is cut to its width, so a number above maxFileNumber never reaches the walls.
 void packBoard();
 
 // Whether every board cell's number fits the file; a board failing this cannot be saved.

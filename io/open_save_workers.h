@@ -16,7 +16,7 @@ constexpr std::uint8_t openCancelled = 5;
 constexpr std::uint8_t saveOk = 0;
 constexpr std::uint8_t saveWriteError = 1;       // the file cannot be created or written
 constexpr std::uint8_t saveCancelled = 2;
-constexpr std::uint8_t saveNumbersTooLarge = 3;  // a number above 15 does not fit the file
+constexpr std::uint8_t saveNumbersTooLarge = 3;  // a number above maxFileNumber does not fit the file
 
 // Every puzzle file's name begins with this.
 inline constexpr char filePrefix[] = "L_";
@@ -34,11 +34,11 @@ public:
     // The file the user chose in the save dialog, which offers `proposed` unless it is empty; empty
     // when the dialog was cancelled.
     virtual std::string chooseSaveFile(const std::string& proposed) = 0;
-    // At most maxBytes bytes from the start of a file; a short file is no error. False when the file
-    // cannot be opened or read.
+    // At most maxBytes bytes from the start of a file; a short file is no error. False when it is not
+    // a regular file or cannot be opened or read.
     virtual bool readStart(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes) = 0;
-    // Replaces the file's content with `bytes` as a whole: on false any file of that name is left as
-    // it was.
+    // Replaces the file's content (a link's target's) with `bytes` as a whole: on false any file of
+    // that name is left as it was.
     virtual bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) = 0;
 };
 
