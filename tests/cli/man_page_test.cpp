@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 
 #include "cli_run.h"
@@ -42,8 +41,16 @@ std::vector<std::string> firstWordsUnder(const std::string& help, const std::str
 // escaped, and not merely as part of a longer name ("\-o" within "\-\-output").
 bool namesOption(const std::string& page, const std::string& option)
 {
-    const std::string escaped = std::regex_replace(option, std::regex("-"), "\\\\-");
-    return std::regex_search(page, std::regex("(^|[^-])" + escaped + "([^a-z\\\\]|$)"));
+    std::string escaped;
+    for (char c : option)
+        escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+    const auto partOfAName = [](char c) { return (c >= 'a' && c <= 'z') || c == '-' || c == '\\'; };
+    for (std::size_t at = page.find(escaped); at != std::string::npos; at = page.find(escaped, at + 1)) {
+        const std::size_t end = at + escaped.size();
+        if ((at == 0 || page[at - 1] != '-') && (end == page.size() || !partOfAName(page[end])))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
