@@ -22,10 +22,12 @@ void numberedBoard(int columns, int rows, std::initializer_list<std::pair<int, i
         cells[cell].number = static_cast<std::uint8_t>(number);
 }
 
-void addWall(int cell, std::uint8_t dir)
+void addWall(int cell, std::uint8_t dir, WallSides sides)
 {
-    cells[cell].walls |= dir;
-    cells[neighbour(static_cast<std::uint8_t>(cell), dir)].walls |= opposite[dir];
+    if (sides != WallSides::neighbourOnly)
+        cells[cell].walls |= dir;
+    if (sides != WallSides::cellOnly)
+        cells[neighbour(static_cast<std::uint8_t>(cell), dir)].walls |= opposite[dir];
 }
 
 std::vector<int> recordedPath()
