@@ -2,7 +2,11 @@
 //
 // Every rule here only ever refuses a branch that holds no completion, a completion being a path
 // from the head through every free cell that ends on the end cell, crosses no wall and, when
-// numbers count, meets the free numbered cells in the order expected, expected + 1, ..., top.
+// numbers count, meets the free numbered cells in the order expected, expected + 1, ..., top. A
+// step crosses no wall when the cell it leaves has none on that edge (PathBoard::step); the edges
+// are those of PathBoard::link, open one way at least, and the chains make sure of the direction.
+// The block check reads only which edges are left, whichever way they may be crossed: a loose
+// reading, which can only let more branches through.
 #include "completion.h"
 
 #include <algorithm>
@@ -57,7 +61,7 @@ int Completion::count(const PathPosition& position, int limit)
         work_[workCount_++] = x;
         f.open[x] = 0;
         for (int k = 0; k < 4; ++k) {
-            const std::uint8_t y = board_.step[x][k];
+            const std::uint8_t y = board_.link[x][k];
             if (at_.free[y] || y == at_.head)
                 f.open[x] |= bit(k);
         }
@@ -67,6 +71,7 @@ int Completion::count(const PathPosition& position, int limit)
         // The head stands for the number met last, so the chain from it must go on with the next.
         f.near[x] = !at_.inOrder ? 0 : x == at_.head ? static_cast<std::uint8_t>(at_.expected - 1) : board_.number[x];
         f.rise[x] = 0;
+        f.onward[x] = true;
     }
     for (int i = 0; i < cellCount_; ++i)
         pruneEnd(f, cells_[i]);
@@ -111,6 +116,19 @@ bool Completion::joinable(const Frame& f, std::uint8_t x, std::uint8_t y, std::i
     return numbersJoin(f.near[x], f.rise[x], f.near[y], f.rise[y], rise);
 }
 
+// Whether the path could walk the chain that joins the chains at x and at its neighbour in
+// direction k, leaving the head and entering the end: `forth` from x's far end to the other far end,
+// `back` the other way. Asked only on a board with an edge that may be crossed one way only:
+// elsewhere every chain may be walked either way.
+bool Completion::walkable(const Frame& f, std::uint8_t x, int k, bool& forth, bool& back) const
+{
+    const std::uint8_t y = board_.link[x][k];
+    const std::uint8_t a = f.other[x], b = f.other[y];
+    forth = f.onward[a] && board_.step[x][k] != 0 && f.onward[y] && a != board_.end && b != at_.head;
+    back = f.onward[b] && board_.step[y][backward(k)] != 0 && f.onward[x] && b != board_.end && a != at_.head;
+    return forth || back;
+}
+
 // Drops the open edges at a chain's end that could not join the chain at their other side.
 void Completion::pruneEnd(Frame& f, std::uint8_t x)
 {
@@ -118,7 +136,8 @@ void Completion::pruneEnd(Frame& f, std::uint8_t x)
         if (!(f.open[x] >> k & 1))
             continue;
         std::int8_t rise;
-        if (!joinable(f, x, board_.step[x][k], rise))
+        bool forth, back;
+        if (!joinable(f, x, board_.link[x][k], rise) || (board_.oneWay && !walkable(f, x, k, forth, back)))
             drop(f, x, k);
     }
 }
@@ -127,15 +146,17 @@ void Completion::pruneEnd(Frame& f, std::uint8_t x)
 // chains must be joinable.
 bool Completion::force(Frame& f, std::uint8_t x, int k)
 {
-    const std::uint8_t y = board_.step[x][k];
+    const std::uint8_t y = board_.link[x][k];
     std::int8_t rise;
-    if (bitCount[f.forced[x]] >= need(x) || bitCount[f.forced[y]] >= need(y) || !joinable(f, x, y, rise))
+    bool forth = true, back = true;
+    if (bitCount[f.forced[x]] >= need(x) || bitCount[f.forced[y]] >= need(y) || !joinable(f, x, y, rise) ||
+        (board_.oneWay && !walkable(f, x, k, forth, back)))
         return false;
-    const int back = (k + 2) & 3;
+    const int reverse = backward(k);
     f.open[x] &= static_cast<std::uint8_t>(~bit(k));
-    f.open[y] &= static_cast<std::uint8_t>(~bit(back));
+    f.open[y] &= static_cast<std::uint8_t>(~bit(reverse));
     f.forced[x] |= bit(k);
-    f.forced[y] |= bit(back);
+    f.forced[y] |= bit(reverse);
     work_[workCount_++] = y;
 
     const std::uint8_t a = f.other[x], b = f.other[y];
@@ -150,6 +171,8 @@ bool Completion::force(Frame& f, std::uint8_t x, int k)
     f.near[b] = nearB;
     f.rise[b] = rise;
     f.rise[a] = static_cast<std::int8_t>(-rise);
+    f.onward[a] = forth;
+    f.onward[b] = back;
     // The two ends of the new chain may no longer join everything they could before.
     if (bitCount[f.forced[a]] < need(a))
         pruneEnd(f, a);
@@ -161,9 +184,9 @@ bool Completion::force(Frame& f, std::uint8_t x, int k)
 // Decides the edge from x in direction k as unused.
 void Completion::drop(Frame& f, std::uint8_t x, int k)
 {
-    const std::uint8_t y = board_.step[x][k];
+    const std::uint8_t y = board_.link[x][k];
     f.open[x] &= static_cast<std::uint8_t>(~bit(k));
-    f.open[y] &= static_cast<std::uint8_t>(~bit((k + 2) & 3));
+    f.open[y] &= static_cast<std::uint8_t>(~bit(backward(k)));
     work_[workCount_++] = x;
     work_[workCount_++] = y;
     dropped_ = true;
@@ -215,7 +238,7 @@ bool Completion::blocksInLine(const Frame& f)
     const std::uint8_t head = at_.head, end = board_.end;
     const std::uint8_t endEdges = f.open[end] | f.forced[end];
     for (int k = 0; k < 4; ++k)
-        endSide_[board_.step[end][k]] = endEdges >> k & 1;
+        endSide_[board_.link[end][k]] = endEdges >> k & 1;
     auto visit = [&](std::uint8_t v, std::uint8_t parent, int time) {
         seen_[v] = stamp_;
         order_[v] = low_[v] = static_cast<std::uint8_t>(time);
@@ -235,7 +258,7 @@ bool Completion::blocksInLine(const Frame& f)
         if (stackEdges_[depth] != 0) {
             const int k = lowestBit[stackEdges_[depth]];
             stackEdges_[depth] &= static_cast<std::uint8_t>(stackEdges_[depth] - 1);
-            const std::uint8_t w = board_.step[v][k];
+            const std::uint8_t w = board_.link[v][k];
             if (w == end)
                 continue;
             if (seen_[w] != stamp_) {
@@ -337,7 +360,7 @@ void Completion::branch(int depth)
     for (int j = 0; j < 4; ++j) {
         if (!(f.open[best] >> j & 1))
             continue;
-        int score = 8 * bitCount[f.open[board_.step[best][j]]];
+        int score = 8 * bitCount[f.open[board_.link[best][j]]];
         if (fromHead_)
             score += static_cast<int>(nextRandom() % 12);
         if (score < kScore) {
@@ -376,16 +399,17 @@ void Completion::branch(int depth)
 // The slot of the table of refuted branch states that the state of f maps to; key_ gets the state.
 // Within one count() call the head, the end, the free cells and the numbers are fixed. Whether a
 // branch holds a completion then depends only on each cell's open edges and the edges it still
-// needs and, at each end of a chain of forced edges, the chain's other end and its nearest number
-// and the way its numbers run: a completion adds open edges that join the chains into one path, and
-// which joins make one path through every cell with the numbers in order depends on the chains only
-// through their ends and numbers, not on the cells they wind through (whatever the chains, the cells
-// needing no more edges are the same). The order of branching and its tie-breaks change only how
-// soon a completion is found, never whether one exists. So a state once searched to the end
-// without a completion has none whenever it, or one differing only inside its chains, comes back in
-// the same call: reached by another order of decisions, or when the growing allowances of count()
-// start over. A slot holds the whole state of every cell and the call it was proved in, so a lookup
-// never takes one state for another; a clash of slots only overwrites.
+// needs and, at each end of a chain of forced edges, the chain's other end, its nearest number, the
+// way its numbers run and the ways the chain may be walked: a completion adds open edges that join
+// the chains into one path, and which joins make one path through every cell with the numbers in
+// order depends on the chains only through their ends, numbers and directions, not on the cells
+// they wind through (whatever the chains, the cells needing no more edges are the same). The order
+// of branching and its tie-breaks change only how soon a completion is found, never whether one
+// exists. So a state once searched to the end without a completion has none whenever it, or one
+// differing only inside its chains, comes back in the same call: reached by another order of
+// decisions, or when the growing allowances of count() start over. A slot holds the whole state of
+// every cell and the call it was proved in, so a lookup never takes one state for another; a clash
+// of slots only overwrites.
 BranchState& Completion::refuted(const Frame& f)
 {
     std::fill(key_.cell, key_.cell + maxCells + 1, 0u);
@@ -394,9 +418,12 @@ BranchState& Completion::refuted(const Frame& f)
         const std::uint8_t x = cells_[i];
         const std::uint32_t needed = static_cast<std::uint32_t>(need(x) - bitCount[f.forced[x]]);
         std::uint32_t state = f.open[x] | needed << 4;
-        if (needed == 1)
+        if (needed == 1) {
             state |= static_cast<std::uint32_t>(f.other[x]) << 8 | static_cast<std::uint32_t>(f.near[x]) << 16 |
                      static_cast<std::uint32_t>(f.rise[x] + 1) << 24;
+            if (board_.oneWay)
+                state |= static_cast<std::uint32_t>(f.onward[x]) << 26 | static_cast<std::uint32_t>(f.onward[f.other[x]]) << 27;
+        }
         key_.cell[x] = state;
         h = (h ^ (state | static_cast<std::uint64_t>(x) << 32)) * 0xbf58476d1ce4e5b9u;
         h ^= h >> 31;
@@ -420,8 +447,8 @@ void Completion::recordWitness(const Frame& f)
     while (cur != board_.end && i <= cellCount_) {
         std::uint8_t next = 0;
         for (int k = 0; k < 4; ++k)
-            if ((f.forced[cur] >> k & 1) && board_.step[cur][k] != prev)
-                next = board_.step[cur][k];
+            if ((f.forced[cur] >> k & 1) && board_.link[cur][k] != prev)
+                next = board_.link[cur][k];
         prev = cur;
         cur = next;
         witness_[i++] = cur;

@@ -32,7 +32,9 @@ struct CompletionTables {
 // undecided (open) at each cell. Every cell passed through needs two path edges, the head and the
 // end one each. Forcing applies these needs until nothing changes; then the block check looks at
 // the whole; then it branches on an open edge of a constrained cell: once using it, once not. Every
-// branch that survives to the end, with every cell's edges decided, is one completion.
+// branch that survives to the end, with every cell's edges decided, is one completion. An edge with
+// a wall on one side only may be crossed one way only, so each chain of forced edges keeps which
+// ways it may be walked.
 class Completion {
 public:
     Completion(const PathBoard& board, RunBudget& budget);
@@ -55,6 +57,7 @@ private:
         std::uint8_t length[maxCells + 1];  // of a chain's end: cells on the chain
         std::uint8_t near[maxCells + 1];    // of a chain's end: the number on the chain nearest to it, 0 for none
         std::int8_t rise[maxCells + 1];     // of a chain's end: +1 when the numbers rise towards it, -1 when they fall, 0 when unknown
+        bool onward[maxCells + 1];          // of a chain's end: the chain may be walked from it to its other end
     };
 
     const PathBoard& board_;
@@ -102,6 +105,7 @@ private:
     int need(std::uint8_t cell) const { return cell == at_.head || cell == board_.end ? 1 : 2; }
     bool settle(Frame& f);
     bool joinable(const Frame& f, std::uint8_t x, std::uint8_t y, std::int8_t& rise) const;
+    bool walkable(const Frame& f, std::uint8_t x, int k, bool& forth, bool& back) const;
     void pruneEnd(Frame& f, std::uint8_t x);
     bool force(Frame& f, std::uint8_t x, int k);
     void drop(Frame& f, std::uint8_t x, int k);

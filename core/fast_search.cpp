@@ -26,7 +26,13 @@
 //   order. Puzzles without repeated numbers are clean everywhere.
 // In a position that is not clean, a step onto a blank cell is walked just as the slice search walks
 // it. A completion search that finds a path also hands it over (the witness); while the walk follows
-// it, the branch it is in is known to hold a solution and needs no further asking.
+// it, the branch it is in is known to hold a solution and needs no further asking. (Not quite where
+// a wall stands on one side of its edge only: a cell that the witness enters across such an edge,
+// from the open side, has one free exit fewer for the look-ahead, which may then turn the witness
+// down. The walk is the slice search's all the same, and asks again off the witness.)
+//
+// A step reads the walls of the cell it leaves, and so do the look-ahead's free exits; the
+// completion search (completion.h) knows which way each edge may be crossed.
 //
 // The counter walks the same tree but restores the expected number on every retreat, so its
 // branches have no after-effects; from a clean position it lets the completion search count.
@@ -81,13 +87,14 @@ private:
     Completion completion_;
     const bool counting_;
 
-    std::uint8_t nearStart_[maxCells + 1];  // 1 when an open edge joins the cell to the start
+    std::uint8_t nearStart_[maxCells + 1];  // 1 when the cell may step onto the start
+    std::uint8_t watchers_[maxCells + 1][4];  // of a cell: the neighbours that may step onto it, else 0
     std::uint8_t numbered_[maxCells];       // the numbered cells other than the start
     int numberedCount_ = 0;
     bool distinct_ = true;                  // no number stands twice
 
     bool free_[maxCells + 1];               // off the path; never the start, never cell 0
-    std::uint8_t degree_[maxCells + 1];     // of a free cell: its neighbours among the free cells and the head
+    std::uint8_t degree_[maxCells + 1];     // of a free cell: the free cells and the head it may step onto
     std::uint8_t path_[maxCells + 1];       // the path, start first
     std::uint8_t pathDir_[maxCells + 1];    // the direction of the step onto path_[i]
     int length_ = 0;                        // cells on the path
@@ -138,6 +145,8 @@ bool PathEngine::prepare()
                 ++degree_[i];
             if (next != 0 && next == board_.start)
                 nearStart_[i] = 1;
+            const std::uint8_t near = board_.link[i][k];
+            watchers_[i][k] = near != 0 && board_.step[near][backward(k)] == i ? near : 0;
         }
         if (n == 0 || i == board_.start)
             continue;
@@ -198,7 +207,7 @@ void PathEngine::enter(std::uint8_t from, std::uint8_t to, std::uint8_t dir)
     pathDir_[length_] = dir;
     ++length_;
     // `from` leaves the cells still to be covered; `to` stays among them as the head.
-    for (std::uint8_t next : board_.step[from])
+    for (std::uint8_t next : watchers_[from])
         --degree_[next];
     if (board_.number[to] != 0) {
         if (board_.number[to] == expected_)
@@ -214,13 +223,14 @@ void PathEngine::leave(std::uint8_t from, std::uint8_t to)
     --length_;
     if (agreed_ > length_)
         agreed_ = length_;
-    for (std::uint8_t next : board_.step[from])
+    for (std::uint8_t next : watchers_[from])
         ++degree_[next];
 }
 
-// The slice search's look-ahead after a step away from `from`. A free neighbour x of `from` is
-// never next to the new head (the board has no triangles), so x's free exits, which count the start
-// as free, are its degree plus one if it touches the start.
+// The slice search's look-ahead after a step away from `from`, which judges the free cells `from`
+// may step onto. Such a cell x is never next to the new head (the board has no triangles), so x's
+// free exits (its own open edges to cells off the path, the start counting as one) are its degree
+// plus one if it may step onto the start.
 bool PathEngine::deadEnd(std::uint8_t from) const
 {
     for (std::uint8_t x : board_.step[from])

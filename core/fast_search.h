@@ -37,7 +37,8 @@ struct SolutionCount {
 };
 
 // Counts, up to `limit`, the paths through every cell that the search accepts as a solution: from
-// the start cell, across no wall, entering a number only when it is at most the next number due
+// the start cell, across no wall (a step reads the walls of the cell it leaves, so a wall on one
+// side of an edge only bars one way), entering a number only when it is at most the next number due
 // (meeting the due number moves it on), never entering another 1, and ending on the highest
 // number as the last cell. On a puzzle whose numbers do not repeat these are exactly the puzzle's
 // solutions. Needs checkNumbering to have passed; reads the board and changes nothing.

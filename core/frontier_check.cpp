@@ -9,6 +9,12 @@
 // is a Way. Each cell turns every Way into the Ways its edges allow, and two equal Ways are kept
 // once. A completion exists exactly when some cell joins the piece from the head to the piece to the
 // end with no other piece and no cell to come.
+//
+// A step crosses no wall when the cell it leaves has none on that edge, so an edge with a wall on
+// one side only may be crossed one way only. A piece ending on the head must be walked away from
+// it, one ending on the end cell towards it: a Way is kept only when they may. Any other piece may
+// still be walked either way later, so each of its crossings says whether the piece may be walked
+// out across it.
 #include "frontier_check.h"
 
 #include <cstring>
@@ -20,6 +26,7 @@ namespace {
 constexpr std::uint8_t headSide = 14;  // a piece that ends on the head
 constexpr std::uint8_t endSide = 15;   // a piece that ends on the end cell
 constexpr std::uint8_t newPiece = 13;  // a piece begun at this cell, renumbered before it is kept
+constexpr std::uint8_t outward = 64;   // tag bit: the piece may be walked out across this crossing
 constexpr int toRight = 0;             // compass index of the edge to the next cell in the row
 constexpr int toDown = 3;              // compass index of the edge to the cell below
 
@@ -28,15 +35,34 @@ std::uint8_t piece(std::uint8_t tag)
     return tag & 15;
 }
 
+bool closed(std::uint8_t id)
+{
+    return id == headSide || id == endSide;
+}
+
 std::int8_t riseOf(std::uint8_t tag)
 {
-    const int code = tag >> 4;
+    const int code = tag >> 4 & 3;
     return static_cast<std::int8_t>(code == 1 ? 1 : code == 2 ? -1 : 0);
 }
 
-std::uint8_t makeTag(std::uint8_t id, int rise)
+// A closed piece keeps no outward bit: the way it must be walked is known.
+std::uint8_t makeTag(std::uint8_t id, int rise, bool out)
 {
-    return static_cast<std::uint8_t>(id | (rise > 0 ? 1 : rise < 0 ? 2 : 0) << 4);
+    return static_cast<std::uint8_t>(id | (rise > 0 ? 1 : rise < 0 ? 2 : 0) << 4 | (out && !closed(id) ? outward : 0));
+}
+
+// The ways a walk along a piece ending at the cell being swept may go on across an edge of the
+// cell: a set of these bits. A walk that reaches the cell steps out; a walk that leaves the cell
+// along the piece may come in.
+constexpr std::uint8_t stepsOut = 1;
+constexpr std::uint8_t stepsIn = 2;
+
+// Of the head, or a piece ending on it: the path leaves it. Of the end cell, or a piece ending on it:
+// the path enters it.
+std::uint8_t walksOfOwnSide(std::uint8_t id)
+{
+    return id == headSide ? stepsOut : stepsIn;
 }
 
 }  // namespace
@@ -110,8 +136,15 @@ FrontierCheck::Verdict FrontierCheck::judge(const PathBoard& board, const PathPo
         const bool head = x == at.head;
         cell.need = head || x == board.end ? 1 : 2;
         cell.number = !at.inOrder ? 0 : head ? static_cast<std::uint8_t>(at.expected - 1) : board.number[x];
-        cell.canRight = cell.inside && covered(board.step[x][toRight]);
-        cell.canDown = cell.inside && covered(board.step[x][toDown]);
+        const std::uint8_t right = board.link[x][toRight], down = board.link[x][toDown];
+        auto pass = [&](std::uint8_t next, int k) {
+            if (!cell.inside || !covered(next))
+                return std::uint8_t{0};
+            return static_cast<std::uint8_t>((board.step[x][k] != 0 ? stepsOut : 0) |
+                                             (board.step[next][backward(k)] == x ? stepsIn : 0));
+        };
+        cell.passRight = pass(right, toRight);
+        cell.passDown = pass(down, toDown);
         cell.ownSide = head ? headSide : endSide;
 
         to->count = 0;
@@ -158,22 +191,35 @@ FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int way
 
     // The other crossing of a piece: the one left once the crossings into the cell are cleared.
     auto partner = [&](std::uint8_t id) {
-        if (id == headSide || id == endSide)
+        if (closed(id))
             return -1;
         for (int p = 0; p < plugCount; ++p)
             if (piece(way.tag[p]) == id)
                 return p;
         return -1;
     };
-    // Sends the end at the cell out through the right or the down edge, as the room allows.
-    auto sendOut = [&](std::uint8_t id, std::uint8_t near, std::int8_t rise) {
+    // Of a piece coming in through a crossing with that tag, whose other crossing is otherPlug (none
+    // when both come into the cell: a loop, turned down below).
+    auto walksOf = [&](std::uint8_t tag, int otherPlug) {
+        const std::uint8_t id = piece(tag);
+        if (closed(id))
+            return walksOfOwnSide(id);
+        const bool back = otherPlug >= 0 && (way.tag[otherPlug] & outward);
+        return static_cast<std::uint8_t>((tag & outward ? stepsOut : 0) | (back ? stepsIn : 0));
+    };
+    // Sends the end at the cell out through the right or the down edge, as the room and the walls
+    // allow.
+    auto sendOut = [&](std::uint8_t id, std::uint8_t near, std::int8_t rise, std::uint8_t walks, int otherPlug) {
         for (const int plug : {rightPlug, column}) {
-            if (!(plug == rightPlug ? cell.canRight : cell.canDown))
+            const std::uint8_t kept = walks & (plug == rightPlug ? cell.passRight : cell.passDown);
+            if (kept == 0)
                 continue;
-            Way out = way;
-            out.tag[plug] = makeTag(id, rise);
-            out.near[plug] = near;
-            if (keep(out) == Outcome::full)
+            Way next = way;
+            next.tag[plug] = makeTag(id, rise, kept & stepsOut);
+            next.near[plug] = near;
+            if (otherPlug >= 0)
+                next.tag[otherPlug] = static_cast<std::uint8_t>((next.tag[otherPlug] & ~outward) | (kept & stepsIn ? outward : 0));
+            if (keep(next) == Outcome::full)
                 return Outcome::full;
         }
         return Outcome::goOn;
@@ -181,10 +227,14 @@ FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int way
 
     if (incoming == 0) {
         if (cell.need == 1)
-            return sendOut(cell.ownSide, cell.number, 0);
-        if (!cell.canRight || !cell.canDown)
+            return sendOut(cell.ownSide, cell.number, 0, walksOfOwnSide(cell.ownSide), -1);
+        // A new piece, walked in from below and out to the right, or the other way.
+        const bool outRight = (cell.passDown & stepsIn) && (cell.passRight & stepsOut);
+        const bool outDown = (cell.passRight & stepsIn) && (cell.passDown & stepsOut);
+        if (!outRight && !outDown)
             return Outcome::goOn;
-        way.tag[rightPlug] = way.tag[column] = newPiece;
+        way.tag[rightPlug] = makeTag(newPiece, 0, outRight);
+        way.tag[column] = makeTag(newPiece, 0, outDown);
         way.near[rightPlug] = way.near[column] = cell.number;
         return keep(way);
     }
@@ -197,28 +247,36 @@ FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int way
         return Outcome::goOn;
     const std::uint8_t id = piece(first);
     const int firstOther = partner(id);
+    const std::uint8_t firstWalks = walksOf(first, firstOther);
     if (firstOther >= 0) {
         if (way.near[firstOther] == 0)
             way.near[firstOther] = cell.number;
-        way.tag[firstOther] = makeTag(id, -rise);
+        way.tag[firstOther] = makeTag(id, -rise, firstWalks & stepsIn);
     }
     const std::uint8_t atNear = cell.number != 0 ? cell.number : firstNear;
     if (incoming == 1 && cell.need == 2)
-        return sendOut(id, atNear, rise);
+        return sendOut(id, atNear, rise, firstWalks, firstOther);
 
     // The piece ends at the cell: on the head or the end cell, or joined to the second piece coming in.
     std::uint8_t otherId = cell.ownSide;
     std::uint8_t otherNear = 0;
     int secondOther = -1;
+    std::uint8_t secondWalks = walksOfOwnSide(cell.ownSide);
     if (incoming == 2) {
         otherId = piece(up);
         if (otherId == id || !numbersJoin(atNear, rise, upNear, riseOf(up), rise))
             return Outcome::goOn;  // a loop, or numbers out of order
         otherNear = upNear;
         secondOther = partner(otherId);
+        secondWalks = walksOf(up, secondOther);
     }
-    const bool firstClosed = id == headSide || id == endSide;
-    const bool otherClosed = otherId == headSide || otherId == endSide;
+    // The joined piece may be walked from the first piece's other end to the second's, or back.
+    const bool forth = (firstWalks & stepsOut) && (secondWalks & stepsIn);
+    const bool back = (secondWalks & stepsOut) && (firstWalks & stepsIn);
+    if (!forth && !back)
+        return Outcome::goOn;
+    const bool firstClosed = closed(id);
+    const bool otherClosed = closed(otherId);
     if (firstClosed && otherClosed) {
         // One path from the head to the end: a completion if nothing else is left.
         bool alone = cell.last;
@@ -230,12 +288,12 @@ FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int way
     if (secondOther >= 0) {
         if (way.near[secondOther] == 0)
             way.near[secondOther] = atNear;
-        way.tag[secondOther] = makeTag(firstClosed || firstOther >= 0 ? id : otherId, rise);
+        way.tag[secondOther] = makeTag(firstClosed || firstOther >= 0 ? id : otherId, rise, forth);
     }
     if (firstOther >= 0) {
         if (way.near[firstOther] == 0)
             way.near[firstOther] = otherNear;
-        way.tag[firstOther] = makeTag(otherClosed ? otherId : id, -rise);
+        way.tag[firstOther] = makeTag(otherClosed ? otherId : id, -rise, back);
     }
     return keep(way);
 }

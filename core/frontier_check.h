@@ -35,8 +35,11 @@ private:
     static constexpr int plugCount = maxSize + 1;  // an edge down from each column, and one to the right
 
     // One way of crossing the line. tag: 0 for no crossing, else the piece in the low four bits
-    // (headSide or endSide for a piece that already ends on the head or the end cell) and how its
-    // numbers run towards this crossing in the next two; near: its number nearest to the crossing.
+    // (headSide or endSide for a piece that already ends on the head or the end cell), how its
+    // numbers run towards this crossing in the next two, and in the next one, for a piece not yet
+    // ending on the head or the end cell, whether it may be walked from its other crossing out
+    // across this one (an edge with a wall on one side only may be crossed one way only); near: its
+    // number nearest to the crossing.
     struct Way {
         std::uint8_t tag[plugCount];
         std::uint8_t near[plugCount];
@@ -50,7 +53,9 @@ private:
         bool inside;             // the head or a free cell: the completion passes through it
         int need;                // its path edges: 1 on the head and the end cell, else 2
         std::uint8_t number;     // its number, the head's being the one met last; 0 when numbers do not count
-        bool canRight, canDown;  // whether the completion may go on to the right, down
+        // How the completion may go on to the right, down: stepsOut when it may step from the cell
+        // across that edge, stepsIn when it may step across it into the cell; 0 for neither.
+        std::uint8_t passRight, passDown;
         std::uint8_t ownSide;    // the piece id of a piece ending on it, when it is the head or the end cell
         bool last;               // no inside cell comes after it
     };

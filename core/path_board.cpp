@@ -17,6 +17,16 @@ void PathBoard::load()
             step[i][k] = i == 0 || (cells[i].walls & compass[k]) ? 0 : static_cast<std::uint8_t>(i + delta[k]);
         colour[i] = static_cast<std::int8_t>(((i - 1) % hsize + (i - 1) / hsize) % 2 == 0 ? 1 : -1);
     }
+    // The border walls stand on the border cells, so a neighbour across an edge open on its side
+    // alone is on the board.
+    oneWay = false;
+    for (int i = 0; i <= count; ++i)
+        for (int k = 0; k < 4; ++k) {
+            const int across = i + delta[k];
+            const bool back = i != 0 && across >= 1 && across <= count && step[across][backward(k)] == i;
+            link[i][k] = step[i][k] != 0 || back ? static_cast<std::uint8_t>(across) : 0;
+            oneWay = oneWay || (step[i][k] != 0) != back;
+        }
 }
 
 bool RunBudget::spend()

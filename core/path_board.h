@@ -8,18 +8,27 @@
 
 namespace lum {
 
-// The four directions in compass order: step[cell][k] below and bit k of the completion search's
-// edge masks stand for compass[k].
+// The four directions in compass order: step[cell][k] and link[cell][k] below and bit k of the
+// completion search's edge masks stand for compass[k].
 constexpr std::uint8_t compass[4] = {dirRight, dirUp, dirLeft, dirDown};
 
+// The compass index of the way back.
+constexpr int backward(int k) { return (k + 2) & 3; }
+
 // The board as the path searches read it, copied once per run.
+//
+// A wall may stand on one side of an edge only (a hand-made file can hold that). A step reads the
+// walls of the cell it leaves, so such an edge may be crossed one way and not the other: `step`
+// holds the ways out of each cell, `link` the edges a path may use in at least one direction.
 struct PathBoard {
     int count;                              // board cells
     int columns;                            // board columns
     std::uint8_t start, end, top;           // start cell, end cell, highest number
     std::uint8_t number[maxCells + 1];      // clue numbers
-    std::uint8_t step[maxCells + 1][4];     // neighbour across each open edge, in compass order; 0 behind a wall
+    std::uint8_t step[maxCells + 1][4];     // neighbour across each edge open on the cell's side, in compass order; else 0
+    std::uint8_t link[maxCells + 1][4];     // neighbour across each edge open on either side, in compass order; else 0
     std::int8_t colour[maxCells + 1];       // checkerboard colour, +1 or -1
+    bool oneWay;                            // some edge may be crossed one way only
 
     // Copies the board and the numbering check's findings.
     void load();

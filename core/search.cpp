@@ -13,7 +13,9 @@
 // Each call first builds a few tables from the board, which hold nothing that the four bytes and the
 // cells do not: the cell across each edge, a gate per cell that turns the tests of a try into one
 // comparison, and each cell's free exits, which every step and retreat keep up to date so that the
-// look-ahead reads four counts instead of counting the edges around four cells. The look-ahead can
+// look-ahead reads four counts instead of counting the edges around four cells. A wall may stand on
+// one side of an edge only (a hand-made file can hold that): a try reads the walls of the cell it
+// leaves, a cell's free exits its own walls, so the tables keep the two apart. The look-ahead can
 // judge a step before it is made, since the cells around the one the path leaves never border the
 // cell it enters; so a step that would be undone at once is never written, and of its undoing only
 // the reset of the expected number is done.
@@ -85,7 +87,8 @@ constexpr unsigned turnBack(unsigned dir) { return ((dir << 2) | (dir >> 2)) & 1
 
 // The search's own tables for one call, built from the board when the call begins.
 //
-// `around` gives the cell across each edge, and across a wall the cell itself, which is on the path.
+// `around` gives the cell across each edge, and across a wall of the cell's own the cell itself,
+// which is on the path.
 //
 // `entry` folds the three tests of a try into one: a step into a cell is accepted when its entry is
 // not above the expected number. It is `barred` for every cell on the path and every cell holding 1
@@ -94,29 +97,35 @@ constexpr unsigned turnBack(unsigned dir) { return ((dir << 2) | (dir >> 2)) & 1
 //
 // `count` is what the look-ahead compares with 2, and nothing else: a cell's free exits when the
 // look-ahead would judge it, and at least `unjudged` - 4 for the start, the end and every cell on the
-// path. A step onto a cell and the retreat from it update the counts of its four neighbours, so
-// judging a step reads four counts instead of counting the edges around each neighbour.
+// path. A step onto a cell and the retreat from it update the counts of the neighbours that count it
+// as an exit: `watchers` lists, in each direction, the neighbour whose own edge towards the cell is
+// open, and the spare slot 0 where there is none (a wall on the neighbour's side, or the border).
+// So judging a step reads four counts instead of counting the edges around each neighbour.
 class SearchTables {
 public:
     explicit SearchTables(const BoardView& view)
     {
+        const int columns = hsize;
         for (int c = 1; c <= boardCells(); ++c) {
             const auto cell = static_cast<std::uint8_t>(c);
             const TCell& here = view.cs[c];
-            int walls = 0;
-            for (std::uint8_t dir = dirRight; dir <= dirDown; dir = static_cast<std::uint8_t>(dir << 1)) {
-                const bool wall = here.walls & dir;
-                around[c][dir] = wall ? cell : view.across(cell, dir);
-                walls += wall;
+            const int column = (c - 1) % columns;
+            const bool onBoard[4] = {column != columns - 1, c > columns, column != 0, c + columns <= boardCells()};
+            int k = 0;
+            for (std::uint8_t dir = dirRight; dir <= dirDown; dir = static_cast<std::uint8_t>(dir << 1), ++k) {
+                const std::uint8_t next = view.across(cell, dir);
+                around[c][dir] = here.walls & dir ? cell : next;
+                watchers[c][k] = onBoard[k] && !(view.cs[next].walls & opposite[dir]) ? next : spare;
             }
             count[c] = view.freeExits(cell);
             if (cell == view.start || cell == view.end)
                 count[c] += unjudged;
             const bool onPath = here.inDir != 0;
             if (onPath)
-                count[c] += unjudged - walls;  // as enter() leaves it
+                count[c] += unjudged;
             entry[c] = onPath || here.number == 1 ? barred : here.number;
         }
+        count[spare] = 0;
     }
 
     unsigned across(unsigned cell, unsigned dir) const { return around[cell][dir]; }
@@ -125,15 +134,14 @@ public:
     // cell's number.
     unsigned entryOf(unsigned cell) const { return entry[cell]; }
 
-    // The cell has just been given its inDir. Across a wall the "neighbour" is the cell itself,
-    // whose count leave() puts back the same way.
+    // The cell has just been given its inDir.
     void enter(unsigned cell)
     {
-        const std::uint8_t* n = around[cell];
-        --count[n[dirRight]];
-        --count[n[dirUp]];
-        --count[n[dirLeft]];
-        --count[n[dirDown]];
+        const std::uint8_t* w = watchers[cell];
+        --count[w[0]];
+        --count[w[1]];
+        --count[w[2]];
+        --count[w[3]];
         count[cell] += unjudged;
         entry[cell] = barred;
     }
@@ -141,11 +149,11 @@ public:
     // The cell's inDir has just gone back to 0; no cell holding 1 ever gets here.
     void leave(unsigned cell, std::uint8_t number)
     {
-        const std::uint8_t* n = around[cell];
-        ++count[n[dirRight]];
-        ++count[n[dirUp]];
-        ++count[n[dirLeft]];
-        ++count[n[dirDown]];
+        const std::uint8_t* w = watchers[cell];
+        ++count[w[0]];
+        ++count[w[1]];
+        ++count[w[2]];
+        ++count[w[3]];
         count[cell] -= unjudged;
         entry[cell] = number;
     }
@@ -164,7 +172,9 @@ public:
 private:
     static constexpr int unjudged = 64;
     static constexpr std::uint8_t barred = 255;  // above any expected number
+    static constexpr std::uint8_t spare = 0;     // a count that nothing reads
     std::uint8_t around[maxCells + 1][dirDown + 1];  // by cell and direction code
+    std::uint8_t watchers[maxCells + 1][4];          // by cell, in the order right, up, left, down
     int count[maxCells + 1];
     std::uint8_t entry[maxCells + 1];
 };

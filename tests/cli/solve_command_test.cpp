@@ -16,11 +16,13 @@
 #include "stop_signal.h"
 
 using namespace lum;
+using lum::test::addWall;
 using lum::test::CliRun;
 using lum::test::linesOf;
 using lum::test::numberedBoard;
 using lum::test::runLumCli;
 using lum::test::TempDir;
+using lum::test::WallSides;
 using lum::test::writePuzzle;
 
 namespace {
@@ -177,6 +179,22 @@ TEST(SolveCommand, AFileWithoutBorderWallsIsSolvedOnTheBoard)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(withoutTime(run.out),
               expectedJson(file, "solved", cli::engineFast, 0, "1,2,3,6,5,4,7,8,9", "Game solved.") + "\n");
+}
+
+// A hand-made file may hold a wall on one cell and not on its neighbour: here on the left of cell 9
+// only, so 8 may step to 9 and 9 not back. Both engines read it by the same rules.
+TEST(SolveCommand, BothEnginesAgreeOnAWallOnOneSideOnly)
+{
+    TempDir dir;
+    numberedBoard(3, 3, {{5, 1}, {3, 2}});
+    addWall(9, dirLeft, WallSides::cellOnly);
+    const std::string file = dir.write("L_one_sided", lum::test::packedBytes());
+    for (const char* engine : {cli::engineStep, cli::engineFast}) {
+        const CliRun run = runLumCli({"solve", "--json", file, "--engine", engine});
+        EXPECT_EQ(run.status, 0) << engine;
+        EXPECT_EQ(withoutTime(run.out),
+                  expectedJson(file, "solved", engine, 19, "5,2,1,4,7,8,9,6,3", "Game solved.") + "\n");
+    }
 }
 
 TEST(SolveCommand, SaveWritesTheSolvedPuzzleWithItsPath)

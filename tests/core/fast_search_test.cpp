@@ -24,6 +24,7 @@ using lum::test::numberedBoard;
 using lum::test::runSliceSearch;
 using lum::test::SearchRun;
 using lum::test::testSeed;
+using lum::test::WallSides;
 
 namespace {
 
@@ -58,11 +59,13 @@ struct Example {
     std::vector<std::pair<int, int>> numbers;
     std::vector<std::pair<int, std::uint8_t>> walls;
     std::uint8_t status;
+    std::vector<std::pair<int, std::uint8_t>> oneSidedWalls = {};  // on the cell's side only
 };
 
 // A random puzzle of 3 x 3 to 6 x 6 cells: numbers scattered at random (repeats and gaps, many
 // unsolvable), or numbers along a random path through every cell (solvable when they do not
-// repeat), with or without repeated numbers; then a few random inner walls.
+// repeat), with or without repeated numbers; then a few random inner walls, on both sides of their
+// edge or on one only.
 void randomPuzzle(std::mt19937& rng)
 {
     const int w = 3 + static_cast<int>(rng() % 4), h = 3 + static_cast<int>(rng() % 4), n = w * h;
@@ -94,7 +97,7 @@ void randomPuzzle(std::mt19937& rng)
         const int c = 1 + static_cast<int>(rng() % n);
         const std::uint8_t d = rng() % 2 ? dirRight : dirDown;
         if (!(cells[c].walls & d))
-            addWall(c, d);
+            addWall(c, d, static_cast<WallSides>(rng() % 3));
     }
 }
 
@@ -191,12 +194,21 @@ TEST(FastSearch, WorkedExamplesMatchTheSliceSearch)
         // so they must be walked even where no path could complete them.
         {"blank branches among repeated 2s", 5, 4, {{1, 2}, {5, 2}, {14, 3}, {16, 2}, {19, 1}, {20, 4}},
          {{6, dirDown}}, searchSolved},
+        // A wall on one side of an edge only: a step reads the walls of the cell it leaves.
+        {"cell 9 walled on the left on its own side, 2 in cell 3", 3, 3, {{5, 1}, {3, 2}}, {}, searchSolved,
+         {{9, dirLeft}}},
+        {"cell 9 walled on the left on its own side, 2 in cell 9", 3, 3, {{5, 1}, {9, 2}}, {}, searchSolved,
+         {{9, dirLeft}}},
+        {"the centre walled left and down on its own side", 3, 3, {{1, 1}, {9, 2}}, {}, searchSolved,
+         {{5, dirLeft}, {5, dirDown}}},
     };
     for (const Example& e : examples) {
         emptyBoard(e.columns, e.rows);
         placeNumbers(e.numbers);
         for (auto [cell, dir] : e.walls)
             addWall(cell, dir);
+        for (auto [cell, dir] : e.oneSidedWalls)
+            addWall(cell, dir, WallSides::cellOnly);
         ASSERT_TRUE(checkNumbering()) << e.what;
         ASSERT_TRUE(expectSameAnswer(e.what)) << e.what;
         EXPECT_EQ(fastSearch().status, e.status) << e.what;

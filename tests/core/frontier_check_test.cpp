@@ -19,6 +19,7 @@ using lum::test::addWall;
 using lum::test::emptyBoard;
 using lum::test::numberedBoard;
 using lum::test::testSeed;
+using lum::test::WallSides;
 
 namespace {
 
@@ -67,7 +68,8 @@ bool isCompletion(const PathBoard& b, const bool* free, std::uint8_t head, int l
 }
 
 // A board of up to 5 x 5 cells with numbers along a random path through every cell, or scattered
-// at random, and now and then a few walls; false when the numbering check fails.
+// at random, and now and then a few walls, on both sides of their edge or on one only; false when
+// the numbering check fails.
 bool randomBoard(std::mt19937& rng, std::vector<std::uint8_t>& path)
 {
     const int w = 3 + static_cast<int>(rng() % 3), h = 3 + static_cast<int>(rng() % 3), n = w * h;
@@ -90,7 +92,7 @@ bool randomBoard(std::mt19937& rng, std::vector<std::uint8_t>& path)
         const int c = 1 + static_cast<int>(rng() % n);
         const std::uint8_t d = rng() % 2 ? dirRight : dirDown;
         if (!(cells[c].walls & d))
-            addWall(c, d);
+            addWall(c, d, static_cast<WallSides>(rng() % 3));
     }
     return checkNumbering();
 }

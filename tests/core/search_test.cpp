@@ -20,6 +20,7 @@ using lum::test::ReferenceSearch;
 using lum::test::runSliceSearch;
 using lum::test::SearchRun;
 using lum::test::testSeed;
+using lum::test::WallSides;
 
 namespace {
 
@@ -29,10 +30,13 @@ struct WorkedExample {
     std::uint8_t status;
     std::uint64_t tries;
     std::vector<int> path;
+    std::vector<std::pair<int, std::uint8_t>> oneSidedWalls = {};  // on the cell's side only
 };
 
 }  // namespace
 
+// Each also matches the recursive reference. A wall may stand on one side of an edge only: a try
+// reads the walls of the cell it leaves, and a cell's free exits are its own open edges.
 TEST(Search, WorkedExamplesOn3x3Boards)
 {
     const WorkedExample examples[] = {
@@ -40,12 +44,18 @@ TEST(Search, WorkedExamplesOn3x3Boards)
         {"1 in 5, 2 in 1; the look-ahead undoes two steps", {{5, 1}, {1, 2}}, searchSolved, 20, {5, 2, 3, 6, 9, 8, 7, 4, 1}},
         {"1 in 1, 2 in 7", {{1, 1}, {7, 2}}, searchSolved, 16, {1, 2, 3, 6, 9, 8, 5, 4, 7}},
         {"1 in 2, 2 in 8: no solution", {{2, 1}, {8, 2}}, searchNoSolution, 31, {2}},
+        // Cell 8 may step up into the centre: the centre's own walls leave its neighbours' exits open.
+        {"the centre walled left and down on its own side", {{1, 1}, {9, 2}}, searchSolved, 20,
+         {1, 4, 7, 8, 5, 2, 3, 6, 9}, {{5, dirLeft}, {5, dirDown}}},
     };
     for (const WorkedExample& e : examples) {
         numberedBoard(3, 3, {});
         for (auto [cell, number] : e.numbers)
             cells[cell].number = static_cast<std::uint8_t>(number);
+        for (auto [cell, dir] : e.oneSidedWalls)
+            addWall(cell, dir, WallSides::cellOnly);
         ASSERT_TRUE(checkNumbering()) << e.what;
+        const std::vector<TCell> board(cells, cells + maxCells + 1);
         const SearchRun o = runSliceSearch();
         EXPECT_EQ(o.status, e.status) << e.what;
         EXPECT_EQ(o.tries, e.tries) << e.what;
@@ -54,6 +64,11 @@ TEST(Search, WorkedExamplesOn3x3Boards)
         if (e.status == searchNoSolution) {
             EXPECT_TRUE(noPathFields()) << e.what;
         }
+        std::copy(board.begin(), board.end(), cells);
+        ReferenceSearch ref;
+        EXPECT_EQ(ref.solve(), e.status == searchSolved) << e.what;
+        EXPECT_EQ(ref.tries, e.tries) << e.what;
+        EXPECT_EQ(pathCells(), e.path) << e.what;
     }
 }
 
@@ -121,14 +136,36 @@ TEST(Search, FreeExitsAndDeadEndFollowTheRules)
 
 // A long search runs over several slices: the first call pauses with its place saved and the
 // partial path in the cells; the whole search makes the same tries and finds the same path as the
-// recursive reference. One puzzle is solved in the fourth slice, one runs out in the ninth.
-class SlicedSearch : public testing::TestWithParam<int> {};
+// recursive reference. One puzzle is solved in the fourth slice, one runs out in the ninth; one with
+// walls on one side only, which each call's tables must read as the rules do when it resumes in the
+// middle of a path, is solved in the fourth.
+struct SlicedCase {
+    int two;                                          // the cell holding 2; 1 is in cell 1
+    std::vector<std::pair<int, std::uint8_t>> walls;  // on the cell's side only
+};
 
-INSTANTIATE_TEST_SUITE_P(Search, SlicedSearch, testing::Values(3, 2));
+void PrintTo(const SlicedCase& c, std::ostream* out)
+{
+    *out << "2 in cell " << c.two << ", " << c.walls.size() << " one-sided walls";
+}
+
+class SlicedSearch : public testing::TestWithParam<SlicedCase> {
+protected:
+    void setUpBoard() const
+    {
+        numberedBoard(7, 7, {{1, 1}, {GetParam().two, 2}});
+        for (auto [cell, dir] : GetParam().walls)
+            addWall(cell, dir, WallSides::cellOnly);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Search, SlicedSearch,
+                         testing::Values(SlicedCase{3, {}}, SlicedCase{2, {}},
+                                         SlicedCase{15, {{9, dirLeft}, {14, dirLeft}, {29, dirRight}, {34, dirLeft}}}));
 
 TEST_P(SlicedSearch, MatchesOneUnbrokenSearch)
 {
-    numberedBoard(7, 7, {{1, 1}, {GetParam(), 2}});
+    setUpBoard();
     ASSERT_TRUE(checkNumbering());
 
     std::uint8_t status = searchBegin;
@@ -147,7 +184,7 @@ TEST_P(SlicedSearch, MatchesOneUnbrokenSearch)
     const std::vector<int> path = pathCells();
     EXPECT_EQ(calls, static_cast<int>((tries + sliceBudget - 2) / (sliceBudget - 1)));
 
-    numberedBoard(7, 7, {{1, 1}, {GetParam(), 2}});
+    setUpBoard();
     ASSERT_TRUE(checkNumbering());
     ReferenceSearch ref;
     const bool solved = ref.solve();
@@ -161,7 +198,7 @@ TEST(Search, RandomSmallPuzzlesMatchTheReference)
 {
     const unsigned seed = testSeed();
     std::mt19937 rng(seed);
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 1000; ++round) {
         const int w = 3 + static_cast<int>(rng() % 3), h = 3 + static_cast<int>(rng() % 3);
         numberedBoard(w, h, {});
         const int n = w * h;
@@ -171,11 +208,12 @@ TEST(Search, RandomSmallPuzzlesMatchTheReference)
         // Repeats: a second copy of some number, the 1 and the highest included, in a third of the rounds.
         if (rng() % 3 == 0)
             cells[1 + rng() % n].number = static_cast<std::uint8_t>(1 + rng() % count);
-        for (int k = static_cast<int>(rng() % 4); k > 0; --k) {
+        // Walls on both sides of an edge, or on one only.
+        for (int k = static_cast<int>(rng() % 5); k > 0; --k) {
             const int c = 1 + static_cast<int>(rng() % n);
             const std::uint8_t d = rng() % 2 ? dirRight : dirDown;
             if (!(cells[c].walls & d))
-                addWall(c, d);
+                addWall(c, d, static_cast<WallSides>(rng() % 3));
         }
         if (!checkNumbering())
             continue;

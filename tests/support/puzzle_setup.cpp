@@ -20,9 +20,13 @@ void numberedBoard(int columns, int rows, std::initializer_list<std::pair<int, i
         cells[cell].number = static_cast<std::uint8_t>(number);
 }
 
-void addWall(int cell, std::uint8_t dir)
+void addWall(int cell, std::uint8_t dir, WallSides sides)
 {
-    setWall(static_cast<std::uint8_t>(cell), dir, true);
+    const auto c = static_cast<std::uint8_t>(cell);
+    if (sides != WallSides::neighbourOnly)
+        setWallSide(c, dir, true);
+    if (sides != WallSides::cellOnly)
+        setWallSide(neighbour(c, dir), opposite[dir], true);
 }
 
 bool noPathFields()

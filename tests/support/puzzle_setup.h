@@ -13,8 +13,12 @@ void emptyBoard(int columns, int rows);
 // An empty board with numbers placed: {cell, number} pairs.
 void numberedBoard(int columns, int rows, std::initializer_list<std::pair<int, int>> numbers);
 
-// Puts a wall between a cell and its neighbour in direction dir, on both sides.
-void addWall(int cell, std::uint8_t dir);
+// Which cells of the two beside an edge hold its wall: both, as the editor draws it, or one only,
+// as a hand-made or damaged file may.
+enum class WallSides { both, cellOnly, neighbourOnly };
+
+// Puts a wall between a cell and its neighbour in direction dir, on the sides asked for.
+void addWall(int cell, std::uint8_t dir, WallSides sides = WallSides::both);
 
 // Whether every board cell's four path fields are 0.
 bool noPathFields();
