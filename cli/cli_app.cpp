@@ -80,14 +80,14 @@ std::string readCounts(const GenerateCounts& given, GenerateOptions& options)
 
 int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err, bool showProgress)
 {
-    CLI::App app{"Solves, checks and shows LUM puzzle files.", "lum-cli"};
+    CLI::App app{"Solves, checks and shows LUM puzzle files and puzzle IDs.", "lum-cli"};
     app.require_subcommand(1);
 
     SolveOptions solve;
     solve.showProgress = showProgress;
     std::string saveTo;
     CLI::App* solveCmd = app.add_subcommand("solve", "Search each puzzle for a solution path");
-    solveCmd->add_option("files", solve.files, "Puzzle files")->required();
+    solveCmd->add_option("files", solve.files, "Puzzle files or IDs")->required();
     solveCmd->add_flag("--json", solve.json, "One JSON object per file, one per line");
     solveCmd->add_flag("--precheck", solve.precheck, "Run the parity precheck before searching");
     CLI::Option* saveOption =
@@ -110,11 +110,15 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
 
     std::vector<std::string> checkFiles;
     CLI::App* checkCmd = app.add_subcommand("check", "Run the numbering check and the parity precheck");
-    checkCmd->add_option("files", checkFiles, "Puzzle files")->required();
+    checkCmd->add_option("files", checkFiles, "Puzzle files or IDs")->required();
 
     std::vector<std::string> showFiles;
     CLI::App* showCmd = app.add_subcommand("show", "Print the board with its walls, numbers and recorded path");
-    showCmd->add_option("files", showFiles, "Puzzle files")->required();
+    showCmd->add_option("files", showFiles, "Puzzle files or IDs")->required();
+
+    std::vector<std::string> idFiles;
+    CLI::App* idCmd = app.add_subcommand("id", "Print the puzzle ID of each puzzle (its size, numbers and walls)");
+    idCmd->add_option("files", idFiles, "Puzzle files or IDs")->required();
 
     try {
         app.parse(argc, argv);
@@ -122,7 +126,7 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
         // CLI11 would report what is missing ("files is required") before an unknown option, which
         // is most often a file name beginning with '-'.
         if (e.get_exit_code() != 0) {
-            for (const CLI::App* command : {solveCmd, checkCmd, showCmd}) {
+            for (const CLI::App* command : {solveCmd, checkCmd, showCmd, idCmd}) {
                 if (const std::string option = unknownOption(*command); !option.empty()) {
                     err << "lum-cli: " << command->get_name() << ": unknown option " << option
                         << " (put -- before a file name that begins with '-')\n";
@@ -153,6 +157,8 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
         }
         return generateCommand(generate, out, err);
     }
+    if (idCmd->parsed())
+        return idCommand(idFiles, out, err);
     return showCommand(showFiles, out, err);
 }
 

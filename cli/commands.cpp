@@ -2,15 +2,41 @@
 #include "commands.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+
+#include <sys/stat.h>
 
 #include "board.h"
 #include "printable_name.h"
+#include "puzzle_id.h"
 #include "stop_signal.h"
 
 namespace lum::cli {
 
+namespace {
+
+// Whether an argument is meant as a puzzle ID: it begins like one ("6x6-") and names no file.
+bool meantAsId(const std::string& argument)
+{
+    std::size_t k = 0;
+    while (k < argument.size() && std::isdigit(static_cast<unsigned char>(argument[k])))
+        ++k;
+    const bool idShape = k > 0 && argument.compare(k, 1, "x") == 0 && argument.find('-', k) != std::string::npos;
+    struct stat info;
+    return idShape && lstat(argument.c_str(), &info) != 0 && errno == ENOENT;
+}
+
+}  // namespace
+
 PuzzleFileLoad loadOrReport(const std::string& file, std::ostream& err)
 {
+    if (meantAsId(file)) {
+        const IdReading reading = readPuzzleId(file);
+        if (!reading.ok)
+            err << "lum-cli: " << printableName(file) << ": Bad puzzle ID: " << reading.problem << ".\n";
+        return PuzzleFileLoad{reading.ok ? openOk : openFormatError, {}};
+    }
     const PuzzleFileLoad outcome = loadPuzzleFile(file, [] { return stopRequested != 0; });
     if (!outcome.ok())
         err << "lum-cli: " << printableName(file) << ": " << (outcome.stopped() ? openStoppedText : outcome.detail())

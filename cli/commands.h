@@ -48,12 +48,13 @@ int solveCommand(const SolveOptions& options, std::ostream& out, std::ostream& e
 int generateCommand(const GenerateOptions& options, std::ostream& out, std::ostream& err);
 int checkCommand(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
 int showCommand(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
+int idCommand(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
 
 // The text of a load that Ctrl-C stopped while an open or a read waited.
 inline constexpr char openStoppedText[] = "Open stopped.";
 
-// Loads a file into the board (Ctrl-C stops a wait); when that fails, writes the one error line
-// naming the file.
+// Loads a file into the board (Ctrl-C stops a wait), or a puzzle ID when the argument begins like
+// one and names no file; when that fails, writes the one error line naming the argument.
 PuzzleFileLoad loadOrReport(const std::string& file, std::ostream& err);
 
 // Loads each file in turn and runs `onPuzzle` with the ones that load. Returns the worst exit

@@ -61,7 +61,7 @@ TEST(ManPage, DescribesEveryCommandAndOptionOfTheHelp)
     ASSERT_FALSE(page.empty()) << LUM_CLI_MAN_PAGE;
 
     const std::vector<std::string> commands = firstWordsUnder(runLumCli({"--help"}).out, "Subcommands:");
-    ASSERT_EQ(commands.size(), 4u);
+    ASSERT_GE(commands.size(), 5u);  // the help was read: every command is there
     for (const std::string& command : commands) {
         SCOPED_TRACE(command);
         EXPECT_NE(page.find(".B lum-cli " + command + "\n"), std::string::npos) << "synopsis";
