@@ -1,0 +1,201 @@
+// The stretch rule: the path from each number to the next (a stretch) has its own cells, and the
+// stretches together hold every cell, so each stretch has at most the cells the others leave it.
+//
+// A stretch's shortest length is found over the edges not ruled out, through cells without
+// numbers, following the pieces already decided: a cell that uses an edge is entered or left
+// through it. Every stretch is at least that long, so one stretch is at most the count of edges of
+// the whole path less the shortest lengths of all the others; and as the board is a checkerboard,
+// every route between two cells has the parity of the shortest. An edge that no stretch can pass
+// within its allowance is not on the path.
+#include <algorithm>
+
+#include "deduction.h"
+
+namespace lum {
+
+namespace {
+
+constexpr std::uint8_t far = 255;  // not reachable
+constexpr std::uint8_t bitCount[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+
+int back(int k)
+{
+    return (k + 2) & 3;
+}
+
+}  // namespace
+
+DeductionSolver::Step DeductionSolver::stretchRule(State& s)
+{
+    const int top = board_.top;
+    // The roles of the used edges at each numbered cell: towards the next number (ahead) or the
+    // one before (behind), when a walk along the piece meets another number; -1 when unknown.
+    std::int8_t aheadEdge[maxCells + 1], behindEdge[maxCells + 1];
+    for (int n = 1; n <= top; ++n) {
+        const std::uint8_t c = numberCell_[n];
+        aheadEdge[n] = behindEdge[n] = -1;
+        for (int k = 0; k < 4; ++k) {
+            if (!(s.used[c] >> k & 1))
+                continue;
+            std::uint8_t prev = c, cur = board_.step[c][k];
+            while (board_.number[cur] == 0) {
+                std::uint8_t next = 0;
+                for (int j = 0; j < 4; ++j)
+                    if ((s.used[cur] >> j & 1) && board_.step[cur][j] != prev)
+                        next = board_.step[cur][j];
+                if (next == 0)
+                    break;
+                prev = cur;
+                cur = next;
+            }
+            if (board_.number[cur] > n)
+                aheadEdge[n] = static_cast<std::int8_t>(k);
+            else if (board_.number[cur] != 0)
+                behindEdge[n] = static_cast<std::int8_t>(k);
+        }
+        // The start has nothing behind it and the end nothing ahead; a cell with both edges knows
+        // one from the other.
+        for (int k = 0; k < 4; ++k) {
+            if (!(s.used[c] >> k & 1))
+                continue;
+            if ((n == 1 || (behindEdge[n] >= 0 && behindEdge[n] != k)) && aheadEdge[n] < 0)
+                aheadEdge[n] = static_cast<std::int8_t>(k);
+            if ((n == top || (aheadEdge[n] >= 0 && aheadEdge[n] != k)) && behindEdge[n] < 0)
+                behindEdge[n] = static_cast<std::int8_t>(k);
+        }
+    }
+
+    // Whether a stretch may leave (or enter) numbered cell c through side k: `must` is the side it
+    // is known to take, `mustNot` the side known to serve the neighbouring stretch.
+    auto port = [&](std::uint8_t c, int k, int must, int mustNot) {
+        const std::uint8_t edges = s.open[c] | s.used[c];
+        return (edges >> k & 1) && (must < 0 || k == must) && k != mustNot &&
+               bitCount[s.used[c] & static_cast<std::uint8_t>(~(1u << k))] <= need_[c] - 1;
+    };
+    // Whether a stretch may pass through an unnumbered cell in at side `in` and out at side `out`:
+    // the cell's used edges must be among the two.
+    auto passes = [&](std::uint8_t v, int in, int out) {
+        return in != out && ((s.open[v] | s.used[v]) >> out & 1) &&
+               (s.used[v] & static_cast<std::uint8_t>(~((1u << in) | (1u << out)))) == 0;
+    };
+    // Shortest routes from numbered cell `from` to numbered cell `to`, up to `limit` edges long:
+    // dist[v][in] is the length of the shortest route reaching v through its side `in`. Returns the
+    // length of the shortest reaching `to`, once `limit` is past it.
+    auto search = [&](std::uint8_t (*dist)[4], std::uint8_t from, int fromMust, int fromMustNot, std::uint8_t to,
+                      int toMust, int toMustNot, int limit) {
+        for (int c = 0; c <= board_.count; ++c)
+            std::fill(dist[c], dist[c] + 4, far);
+        int best = far;
+        int head = 0, tail = 0;
+        auto reach = [&](std::uint8_t v, int k, int length) {
+            const std::uint8_t w = board_.step[v][k];
+            const int in = back(k);
+            if (w == to) {
+                if (port(to, in, toMust, toMustNot))
+                    best = std::min(best, length);
+            } else if (board_.number[w] == 0 && dist[w][in] == far) {
+                dist[w][in] = static_cast<std::uint8_t>(length);
+                scratch_[tail++] = w;
+                scratch_[tail++] = static_cast<std::uint8_t>(in);
+            }
+        };
+        for (int k = 0; k < 4; ++k)
+            if (port(from, k, fromMust, fromMustNot))
+                reach(from, k, 1);
+        while (head < tail) {
+            const std::uint8_t v = scratch_[head++];
+            const int in = scratch_[head++];
+            const int length = dist[v][in] + 1;
+            if (length > limit)
+                break;
+            for (int k = 0; k < 4; ++k)
+                if (passes(v, in, k))
+                    reach(v, k, length);
+        }
+        return best;
+    };
+
+    int shortest[maxCells + 1];
+    int total = 0;
+    for (int n = 1; n < top; ++n) {
+        shortest[n] = search(ahead_, numberCell_[n], aheadEdge[n], behindEdge[n], numberCell_[n + 1],
+                             behindEdge[n + 1], aheadEdge[n + 1], far);
+        if (shortest[n] == far)
+            return Step::contradiction;
+        total += shortest[n];
+    }
+    const int edges = board_.count - 1;
+    if (total > edges || (total - edges) % 2 != 0)
+        return Step::contradiction;
+
+    // For each edge, the stretch that comes closest to passing it, and by how much it fails.
+    int bestExcess[maxCells + 1][2];
+    std::uint8_t bestStretch[maxCells + 1][2];
+    for (int c = 1; c <= board_.count; ++c)
+        for (int j = 0; j < 2; ++j)
+            bestExcess[c][j] = 1 << 20;
+    for (int n = 1; n < top; ++n) {
+        const int allowance = edges - (total - shortest[n]);
+        const std::uint8_t from = numberCell_[n], to = numberCell_[n + 1];
+        // Routes longer than the allowance do not count.
+        search(ahead_, from, aheadEdge[n], behindEdge[n], to, behindEdge[n + 1], aheadEdge[n + 1], allowance);
+        search(behind_, to, behindEdge[n + 1], aheadEdge[n + 1], from, aheadEdge[n], behindEdge[n], allowance);
+        // The length of the shortest route to x that leaves it through side k, and of the shortest
+        // from y on, having entered it through side `in`.
+        auto toLeave = [&](std::uint8_t x, int k) {
+            if (x == from)
+                return port(from, k, aheadEdge[n], behindEdge[n]) ? 0 : int{far};
+            if (board_.number[x] != 0)
+                return int{far};
+            int best = far;
+            for (int in = 0; in < 4; ++in)
+                if (ahead_[x][in] != far && passes(x, in, k))
+                    best = std::min(best, int{ahead_[x][in]});
+            return best;
+        };
+        auto fromEnter = [&](std::uint8_t y, int in) {
+            if (y == to)
+                return port(to, in, behindEdge[n + 1], aheadEdge[n + 1]) ? 0 : int{far};
+            if (board_.number[y] != 0)
+                return int{far};
+            int best = far;
+            for (int out = 0; out < 4; ++out)
+                if (behind_[y][out] != far && passes(y, in, out))
+                    best = std::min(best, int{behind_[y][out]});
+            return best;
+        };
+        for (int c = 1; c <= board_.count; ++c) {
+            const std::uint8_t x = static_cast<std::uint8_t>(c);
+            for (int j = 0; j < 2; ++j) {
+                const int k = j == 0 ? 0 : 3;
+                const std::uint8_t y = board_.step[x][k];
+                if (!((s.open[x] | s.used[x]) >> k & 1))
+                    continue;
+                const int there = toLeave(x, k) + 1 + fromEnter(y, back(k));
+                const int backThere = toLeave(y, back(k)) + 1 + fromEnter(x, k);
+                const int excess = std::min(there, backThere) - allowance;
+                if (excess < bestExcess[c][j]) {
+                    bestExcess[c][j] = excess;
+                    bestStretch[c][j] = static_cast<std::uint8_t>(n);
+                }
+            }
+        }
+    }
+
+    Step step = Step::quiet;
+    for (int c = 1; c <= board_.count; ++c) {
+        const std::uint8_t x = static_cast<std::uint8_t>(c);
+        for (int j = 0; j < 2; ++j) {
+            const int k = j == 0 ? 0 : 3;
+            if (!((s.open[x] | s.used[x]) >> k & 1) || bestExcess[c][j] <= 0)
+                continue;
+            const int n = bestStretch[c][j];
+            if (!exclude(s, x, k, Rule::stretch, {x, board_.step[x][k], numberCell_[n], numberCell_[n + 1]}))
+                return Step::contradiction;
+            step = Step::progress;
+        }
+    }
+    return step;
+}
+
+}  // namespace lum
