@@ -310,17 +310,30 @@ DeductionSolver::Step DeductionSolver::trialRule(State& s)
     return Step::quiet;
 }
 
+int DeductionSolver::side(std::uint8_t a, std::uint8_t b) const
+{
+    for (int k = 0; k < 4 && supported_ && a >= 1 && a <= board_.count; ++k)
+        if (b != 0 && board_.step[a][k] == b)
+            return k;
+    return -1;
+}
+
 bool DeductionSolver::give(std::uint8_t a, std::uint8_t b)
 {
-    if (!supported_ || a < 1 || a > board_.count)
+    const int k = side(a, b);
+    return k >= 0 && join(state_, a, k);
+}
+
+bool DeductionSolver::forbid(std::uint8_t a, std::uint8_t b)
+{
+    const int k = side(a, b);
+    if (k < 0 || (state_.used[a] >> k & 1))
         return false;
-    for (int k = 0; k < 4; ++k)
-        if (board_.step[a][k] == b && b != 0) {
-            if (!join(state_, a, k))
-                return false;
-            return true;
-        }
-    return false;
+    state_.open[a] &= static_cast<std::uint8_t>(~bit(k));
+    state_.open[b] &= static_cast<std::uint8_t>(~bit(back(k)));
+    push(a);
+    push(b);
+    return true;
 }
 
 SolveOutcome DeductionSolver::solve(Grade level)

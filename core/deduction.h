@@ -67,6 +67,10 @@ public:
     // already decided against. Not a deduction, so not recorded.
     bool give(std::uint8_t a, std::uint8_t b);
 
+    // Takes the edge between neighbouring cells a and b as not part of the path, as a wall would
+    // be. False when it cannot be: no such edge, or one the solver has already put on the path.
+    bool forbid(std::uint8_t a, std::uint8_t b);
+
     // Applies the rules up to `level` (easy, medium or hard) until none decides anything more. A
     // rule runs only when every simpler one has nothing left to decide; may be called again with
     // a higher level.
@@ -121,11 +125,13 @@ private:
     int workCount_ = 0;
     bool queued_[maxCells + 1] = {};
 
-    // The stretch rule's distances: of each cell, by the side the stretch enters it.
-    std::uint8_t ahead_[maxCells + 1][4];
-    std::uint8_t behind_[maxCells + 1][4];
+    // The stretch rule's distances, for each stretch and cell by the side a route enters the cell:
+    // from the stretch's first number, and back from its second.
+    std::vector<std::array<std::uint8_t, 4>> ahead_;
+    std::vector<std::array<std::uint8_t, 4>> behind_;
     std::uint8_t scratch_[8 * maxCells];
 
+    int side(std::uint8_t a, std::uint8_t b) const;  // of a, towards neighbour b across an open edge; -1 for none
     bool full(const State& s, std::uint8_t x) const;
     void push(std::uint8_t x);
     void clearWork();

@@ -8,6 +8,7 @@
 // every route between two cells has the parity of the shortest. An edge that no stretch can pass
 // within its allowance is not on the path.
 #include <algorithm>
+#include <array>
 
 #include "deduction.h"
 
@@ -72,19 +73,23 @@ DeductionSolver::Step DeductionSolver::stretchRule(State& s)
         return (edges >> k & 1) && (must < 0 || k == must) && k != mustNot &&
                bitCount[s.used[c] & static_cast<std::uint8_t>(~(1u << k))] <= need_[c] - 1;
     };
-    // Whether a stretch may pass through an unnumbered cell in at side `in` and out at side `out`:
-    // the cell's used edges must be among the two.
-    auto passes = [&](std::uint8_t v, int in, int out) {
-        return in != out && ((s.open[v] | s.used[v]) >> out & 1) &&
-               (s.used[v] & static_cast<std::uint8_t>(~((1u << in) | (1u << out)))) == 0;
-    };
-    // Shortest routes from numbered cell `from` to numbered cell `to`, up to `limit` edges long:
-    // dist[v][in] is the length of the shortest route reaching v through its side `in`. Returns the
-    // length of the shortest reaching `to`, once `limit` is past it.
-    auto search = [&](std::uint8_t (*dist)[4], std::uint8_t from, int fromMust, int fromMustNot, std::uint8_t to,
-                      int toMust, int toMustNot, int limit) {
-        for (int c = 0; c <= board_.count; ++c)
-            std::fill(dist[c], dist[c] + 4, far);
+    // The sides through which a stretch may leave an unnumbered cell it entered at side `in`: the
+    // cell's used edges must be among the two.
+    std::uint8_t exits[maxCells + 1][4];
+    for (int c = 1; c <= board_.count; ++c)
+        for (int in = 0; in < 4; ++in) {
+            const std::uint8_t others = s.used[c] & static_cast<std::uint8_t>(~(1u << in));
+            exits[c][in] = bitCount[others] >= 2 ? 0
+                           : others != 0     ? others
+                                             : (s.open[c] | s.used[c]) & static_cast<std::uint8_t>(~(1u << in));
+        }
+    auto passes = [&](std::uint8_t v, int in, int out) { return exits[v][in] >> out & 1; };
+    // Shortest routes from numbered cell `from` to numbered cell `to`: dist[v][in] is the length of
+    // the shortest route reaching v through its side `in`. Returns the length of the shortest
+    // reaching `to`.
+    auto search = [&](std::array<std::uint8_t, 4>* dist, std::uint8_t from, int fromMust, int fromMustNot,
+                      std::uint8_t to, int toMust, int toMustNot) {
+        std::fill(dist, dist + board_.count + 1, std::array<std::uint8_t, 4>{far, far, far, far});
         int best = far;
         int head = 0, tail = 0;
         auto reach = [&](std::uint8_t v, int k, int length) {
@@ -106,40 +111,44 @@ DeductionSolver::Step DeductionSolver::stretchRule(State& s)
             const std::uint8_t v = scratch_[head++];
             const int in = scratch_[head++];
             const int length = dist[v][in] + 1;
-            if (length > limit)
-                break;
-            for (int k = 0; k < 4; ++k)
-                if (passes(v, in, k))
-                    reach(v, k, length);
+            for (std::uint8_t sides = exits[v][in]; sides != 0; sides &= static_cast<std::uint8_t>(sides - 1))
+                reach(v, __builtin_ctz(sides), length);
         }
         return best;
     };
 
+    const int cells = board_.count + 1;
+    if (static_cast<int>(ahead_.size()) < top * cells) {
+        ahead_.resize(top * cells);
+        behind_.resize(top * cells);
+    }
     int shortest[maxCells + 1];
     int total = 0;
     for (int n = 1; n < top; ++n) {
-        shortest[n] = search(ahead_, numberCell_[n], aheadEdge[n], behindEdge[n], numberCell_[n + 1],
-                             behindEdge[n + 1], aheadEdge[n + 1], far);
+        const std::uint8_t from = numberCell_[n], to = numberCell_[n + 1];
+        shortest[n] = search(&ahead_[n * cells], from, aheadEdge[n], behindEdge[n], to, behindEdge[n + 1],
+                             aheadEdge[n + 1]);
         if (shortest[n] == far)
             return Step::contradiction;
+        search(&behind_[n * cells], to, behindEdge[n + 1], aheadEdge[n + 1], from, aheadEdge[n], behindEdge[n]);
         total += shortest[n];
     }
     const int edges = board_.count - 1;
     if (total > edges || (total - edges) % 2 != 0)
         return Step::contradiction;
 
-    // For each edge, the stretch that comes closest to passing it, and by how much it fails.
-    int bestExcess[maxCells + 1][2];
+    // Each edge (right and down of a cell) is checked against the stretches until one can pass it;
+    // of those that cannot, the one that comes closest is kept to name in the deduction.
+    std::int16_t bestExcess[maxCells + 1][2];
     std::uint8_t bestStretch[maxCells + 1][2];
     for (int c = 1; c <= board_.count; ++c)
         for (int j = 0; j < 2; ++j)
-            bestExcess[c][j] = 1 << 20;
+            bestExcess[c][j] = ((s.open[c] | s.used[c]) >> (j == 0 ? 0 : 3) & 1) ? 1000 : 0;
     for (int n = 1; n < top; ++n) {
         const int allowance = edges - (total - shortest[n]);
         const std::uint8_t from = numberCell_[n], to = numberCell_[n + 1];
-        // Routes longer than the allowance do not count.
-        search(ahead_, from, aheadEdge[n], behindEdge[n], to, behindEdge[n + 1], aheadEdge[n + 1], allowance);
-        search(behind_, to, behindEdge[n + 1], aheadEdge[n + 1], from, aheadEdge[n], behindEdge[n], allowance);
+        const std::array<std::uint8_t, 4>* ahead = &ahead_[n * cells];
+        const std::array<std::uint8_t, 4>* behind = &behind_[n * cells];
         // The length of the shortest route to x that leaves it through side k, and of the shortest
         // from y on, having entered it through side `in`.
         auto toLeave = [&](std::uint8_t x, int k) {
@@ -149,8 +158,8 @@ DeductionSolver::Step DeductionSolver::stretchRule(State& s)
                 return int{far};
             int best = far;
             for (int in = 0; in < 4; ++in)
-                if (ahead_[x][in] != far && passes(x, in, k))
-                    best = std::min(best, int{ahead_[x][in]});
+                if (ahead[x][in] < best && passes(x, in, k))
+                    best = ahead[x][in];
             return best;
         };
         auto fromEnter = [&](std::uint8_t y, int in) {
@@ -160,22 +169,22 @@ DeductionSolver::Step DeductionSolver::stretchRule(State& s)
                 return int{far};
             int best = far;
             for (int out = 0; out < 4; ++out)
-                if (behind_[y][out] != far && passes(y, in, out))
-                    best = std::min(best, int{behind_[y][out]});
+                if (behind[y][out] < best && passes(y, in, out))
+                    best = behind[y][out];
             return best;
         };
         for (int c = 1; c <= board_.count; ++c) {
             const std::uint8_t x = static_cast<std::uint8_t>(c);
             for (int j = 0; j < 2; ++j) {
+                if (bestExcess[c][j] <= 0)
+                    continue;
                 const int k = j == 0 ? 0 : 3;
                 const std::uint8_t y = board_.step[x][k];
-                if (!((s.open[x] | s.used[x]) >> k & 1))
-                    continue;
                 const int there = toLeave(x, k) + 1 + fromEnter(y, back(k));
                 const int backThere = toLeave(y, back(k)) + 1 + fromEnter(x, k);
                 const int excess = std::min(there, backThere) - allowance;
                 if (excess < bestExcess[c][j]) {
-                    bestExcess[c][j] = excess;
+                    bestExcess[c][j] = static_cast<std::int16_t>(excess);
                     bestStretch[c][j] = static_cast<std::uint8_t>(n);
                 }
             }
@@ -187,7 +196,7 @@ DeductionSolver::Step DeductionSolver::stretchRule(State& s)
         const std::uint8_t x = static_cast<std::uint8_t>(c);
         for (int j = 0; j < 2; ++j) {
             const int k = j == 0 ? 0 : 3;
-            if (!((s.open[x] | s.used[x]) >> k & 1) || bestExcess[c][j] <= 0)
+            if (bestExcess[c][j] <= 0)
                 continue;
             const int n = bestStretch[c][j];
             if (!exclude(s, x, k, Rule::stretch, {x, board_.step[x][k], numberCell_[n], numberCell_[n + 1]}))
