@@ -1,17 +1,19 @@
 // Making graded puzzles with few clues. The clues are numbers along a random path and walls across
-// edges it does not use, so the path stays a solution whatever clues there are; a puzzle the
-// deduction solver finishes has no other.
+// edges it does not use, so the path stays a solution whatever the clues; a puzzle the deduction
+// solver finishes has no other.
 //
 // From the path's two end numbers, clues are added one at a time, each the one (of a random sample)
 // after which the rules decide the most edges, until the rules of the grade (medium at most) solve
 // the puzzle. Then clues are taken away in random order as long as the rules still solve it, and
-// the set is improved by swaps: take one clue away, add the best other, and see whether a further
-// clue may then go. For the hard grade the last step takes clues away while the hard rules still
-// solve it. A result whose grade is lower than asked is dropped.
+// swaps save more: take one clue away, add the best other, and see whether a further clue may go.
+// Of a few such puzzles the one with the fewest clues is kept; for the hard grade its clues are
+// then taken away as long as the hard rules still solve it. A puzzle whose grade comes out lower
+// than asked is dropped.
 #include "graded_generate.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "board.h"
@@ -25,6 +27,11 @@ namespace lum {
 namespace {
 
 constexpr int attempts = 20;
+constexpr int puzzlesPerAttempt = 3;  // made for the build level; the one with the fewest clues goes on
+constexpr int sample = 30;            // clues tried for each one added
+constexpr int swapSweeps = 2;
+// Walls and numbers take turns in the lead: the kind behind the other counts this much more.
+constexpr double tilt = 0.2;
 
 // A clue: a number at a place along the path, or a wall across an edge (a cell and a side in
 // compass order).
@@ -54,16 +61,14 @@ public:
                 board_.step[i][k] = 0;
         }
         for (int c = 1; c <= board_.count; ++c) {
-            const int x = (c - 1) % columns, y = (c - 1) / columns;
-            if (x < columns - 1)
-                openEdge(static_cast<std::uint8_t>(c), 0, true);
-            if (y < rows - 1)
-                openEdge(static_cast<std::uint8_t>(c), 3, true);
+            const std::uint8_t cell = static_cast<std::uint8_t>(c);
+            if ((c - 1) % columns < columns - 1)
+                setOpen(cell, 0, true);
+            if ((c - 1) / columns < rows - 1)
+                setOpen(cell, 3, true);
         }
         marked_.assign(path_.size(), false);
         marked_.front() = marked_.back() = true;
-        for (std::size_t i = 1; i < path_.size(); ++i)
-            onPath_.push_back({path_[i - 1], path_[i]});
         renumber();
     }
 
@@ -76,13 +81,8 @@ public:
             marked_[clue.place] = on;
             renumber();
         } else {
-            openEdge(clue.cell, clue.k, !on);
+            setOpen(clue.cell, clue.k, !on);
         }
-    }
-
-    bool has(const Clue& clue) const
-    {
-        return clue.number ? marked_[clue.place] : board_.step[clue.cell][clue.k] == 0;
     }
 
     // Clues that may be added: numbers on the path's unnumbered places while a file can hold more,
@@ -103,7 +103,7 @@ public:
         return clues;
     }
 
-    // Puts the puzzle on the board globals.
+    // Puts the puzzle on the board globals and runs the numbering check.
     void publish() const
     {
         hsize = static_cast<std::uint8_t>(board_.columns);
@@ -122,9 +122,8 @@ private:
     PathBoard board_;
     std::vector<std::uint8_t> path_;
     std::vector<bool> marked_;
-    std::vector<std::pair<std::uint8_t, std::uint8_t>> onPath_;
 
-    void openEdge(std::uint8_t cell, int k, bool open)
+    void setOpen(std::uint8_t cell, int k, bool open)
     {
         const int delta[4] = {1, -board_.columns, -1, board_.columns};
         const std::uint8_t other = static_cast<std::uint8_t>(cell + delta[k]);
@@ -134,8 +133,10 @@ private:
 
     bool pathUses(std::uint8_t a, std::uint8_t b) const
     {
-        return std::find(onPath_.begin(), onPath_.end(), std::make_pair(a, b)) != onPath_.end() ||
-               std::find(onPath_.begin(), onPath_.end(), std::make_pair(b, a)) != onPath_.end();
+        for (std::size_t i = 1; i < path_.size(); ++i)
+            if ((path_[i - 1] == a && path_[i] == b) || (path_[i - 1] == b && path_[i] == a))
+                return true;
+        return false;
     }
 
     void renumber()
@@ -158,39 +159,138 @@ int decidedEdges(const DeductionSolver& solver, int count)
     return n;
 }
 
-int envInt(const char* name, int fallback)
-{
-    const char* v = std::getenv(name);
-    return v ? std::atoi(v) : fallback;
-}
-
+// One puzzle being made: its clues beyond the two end numbers, and the steps that add, take away
+// and swap them.
 class Maker {
 public:
-    Maker(Puzzle& puzzle, std::mt19937& rng, const SearchLimits& limits) : puzzle_(puzzle), rng_(rng), limits_(limits) {}
+    Maker(Puzzle puzzle, std::mt19937& rng, const SearchLimits& limits)
+        : puzzle_(std::move(puzzle)), rng_(&rng), limits_(&limits)
+    {
+    }
 
+    const Puzzle& puzzle() const { return puzzle_; }
     bool stopped() const { return stopped_; }
+    int numbers() const { return puzzle_.board().top; }
+    int walls() const { return static_cast<int>(clues_.size()) + 2 - numbers(); }
 
     // Whether the rules up to `level` solve the puzzle.
     bool solves(Grade level)
     {
-        if (limits_.poll && !stopped_ && limits_.poll(runs_))
+        if (limits_->poll && !stopped_ && limits_->poll(runs_))
             stopped_ = true;
         ++runs_;
         DeductionSolver solver(puzzle_.board());
         return solver.solve(level) == SolveOutcome::solved;
     }
 
-    // The clue, of a random sample of those that may be added, after which the rules up to `level`
-    // decide the most edges, `stuck` being the solver stuck on the puzzle as it is. Walls and
-    // numbers take turns in the lead, so that neither kind crowds out the other.
-    bool bestAddition(const DeductionSolver& stuck, Grade level, const Clue* not_, Clue& best)
+    // Adds clues until the rules up to `level` solve the puzzle; false when none is left to add, or
+    // when the poll stopped it.
+    bool addUntilSolved(Grade level)
+    {
+        while (!stopped_) {
+            DeductionSolver solver(puzzle_.board());
+            if (solver.solve(level) == SolveOutcome::solved)
+                return true;
+            Clue clue;
+            if (!bestAddition(solver, level, nullptr, clue))
+                return false;
+            puzzle_.put(clue, true);
+            clues_.push_back(clue);
+        }
+        return false;
+    }
+
+    // Takes clues away in random order while the rules up to `level` solve the puzzle.
+    void prune(Grade level)
+    {
+        std::vector<Clue> order = clues_;
+        std::shuffle(order.begin(), order.end(), *rng_);
+        for (const Clue& clue : order) {
+            puzzle_.put(clue, false);
+            if (solves(level))
+                forget(clue);
+            else
+                puzzle_.put(clue, true);
+        }
+    }
+
+    // Swaps that save a clue: without clue a the rules stop; with the best other clue b they solve
+    // the puzzle again, and then some clue c can go.
+    void swap(Grade level)
+    {
+        for (int sweep = 0; sweep < swapSweeps && !stopped_; ++sweep) {
+            bool saved = false;
+            std::vector<Clue> order = clues_;
+            std::shuffle(order.begin(), order.end(), *rng_);
+            for (const Clue& a : order) {
+                if (std::find(clues_.begin(), clues_.end(), a) == clues_.end())
+                    continue;
+                puzzle_.put(a, false);
+                DeductionSolver stuck(puzzle_.board());
+                Clue b;
+                if (stuck.solve(level) == SolveOutcome::solved) {
+                    forget(a);
+                    saved = true;
+                    continue;
+                }
+                if (!bestAddition(stuck, level, &a, b)) {
+                    puzzle_.put(a, true);
+                    continue;
+                }
+                puzzle_.put(b, true);
+                const std::optional<Clue> c = solves(level) ? spareClue(level, a) : std::nullopt;
+                if (c) {
+                    *std::find(clues_.begin(), clues_.end(), a) = b;
+                    saved = true;
+                } else {
+                    puzzle_.put(b, false);
+                    puzzle_.put(a, true);
+                }
+            }
+            if (!saved)
+                break;
+        }
+    }
+
+private:
+    Puzzle puzzle_;
+    std::mt19937* rng_;
+    const SearchLimits* limits_;
+    std::vector<Clue> clues_;
+    std::uint64_t runs_ = 0;  // solver runs, for the poll
+    bool stopped_ = false;
+
+    void forget(const Clue& clue) { clues_.erase(std::find(clues_.begin(), clues_.end(), clue)); }
+
+    // A clue other than `keep` that can go with the rules up to `level` still solving the puzzle;
+    // it is taken away.
+    std::optional<Clue> spareClue(Grade level, const Clue& keep)
+    {
+        std::vector<Clue> order = clues_;
+        std::shuffle(order.begin(), order.end(), *rng_);
+        for (const Clue& c : order) {
+            if (c == keep)
+                continue;
+            puzzle_.put(c, false);
+            if (solves(level)) {
+                forget(c);
+                return c;
+            }
+            puzzle_.put(c, true);
+        }
+        return std::nullopt;
+    }
+
+    // The clue, of a random sample of those that may be added (never `skip`), after which the rules
+    // up to `level` decide the most edges, `stuck` being the solver stuck on the puzzle as it is.
+    bool bestAddition(const DeductionSolver& stuck, Grade level, const Clue* skip, Clue& best)
     {
         std::vector<Clue> candidates = puzzle_.additions(stuck);
-        std::shuffle(candidates.begin(), candidates.end(), rng_);
-        const int sample = envInt("S", 30);
+        std::shuffle(candidates.begin(), candidates.end(), *rng_);
         if (static_cast<int>(candidates.size()) > sample)
             candidates.resize(sample);
-        // Edges the stuck solver decided hold in every solution of a puzzle with more clues.
+        // What the stuck solver decided holds in every solution of the puzzle with a clue more, so
+        // the solver for it starts from there.
         std::vector<std::pair<std::uint8_t, std::uint8_t>> used, excluded;
         for (int c = 1; c <= puzzle_.count(); ++c)
             for (int k : {0, 3}) {
@@ -201,29 +301,28 @@ public:
                 else if (next != 0 && e == EdgeState::excluded)
                     excluded.push_back({cell, next});
             }
-        const double tilt = envInt("TILT", 20) / 100.0;
         const double wallWeight = numbers() - 2 > walls() ? 1 + tilt : 1 - tilt;
         double bestScore = -1;
         for (const Clue& clue : candidates) {
-            if (not_ && clue == *not_)
+            if (skip && clue == *skip)
                 continue;
+            if (limits_->poll && !stopped_ && limits_->poll(runs_))
+                stopped_ = true;
             ++runs_;
-            SolveOutcome outcome;
             DeductionSolver trial = stuck;
-            if (!clue.number) {
-                trial.forbid(clue.cell, puzzle_.board().step[clue.cell][clue.k]);
-                outcome = trial.solve(level);
-            } else {
+            if (clue.number) {
                 puzzle_.put(clue, true);
                 trial = DeductionSolver(puzzle_.board());
+                puzzle_.put(clue, false);
                 for (auto [a, b] : used)
                     trial.give(a, b);
                 for (auto [a, b] : excluded)
                     trial.forbid(a, b);
-                outcome = trial.solve(level);
-                puzzle_.put(clue, false);
+            } else {
+                trial.forbid(clue.cell, puzzle_.board().step[clue.cell][clue.k]);
             }
-            const int score = outcome == SolveOutcome::solved ? 10000 : decidedEdges(trial, puzzle_.count());
+            const SolveOutcome outcome = trial.solve(level);
+            const int score = outcome == SolveOutcome::solved ? 4 * maxCells : decidedEdges(trial, puzzle_.count());
             const double weighted = clue.number ? score : score * wallWeight;
             if (weighted > bestScore) {
                 bestScore = weighted;
@@ -232,101 +331,6 @@ public:
         }
         return bestScore >= 0;
     }
-
-    // Adds clues until the rules up to `level` solve the puzzle; false when none is left to add.
-    bool addUntilSolved(Grade level)
-    {
-        for (;;) {
-            if (limits_.poll && limits_.poll(runs_))
-                return !(stopped_ = true);
-            DeductionSolver solver(puzzle_.board());
-            if (solver.solve(level) == SolveOutcome::solved)
-                return true;
-            Clue clue;
-            if (!bestAddition(solver, level, nullptr, clue))
-                return false;
-            puzzle_.put(clue, true);
-            clues_.push_back(clue);
-        }
-    }
-
-    // Takes clues away in random order while the rules up to `level` solve the puzzle.
-    void prune(Grade level)
-    {
-        std::vector<Clue> order = clues_;
-        std::shuffle(order.begin(), order.end(), rng_);
-        for (const Clue& clue : order) {
-            puzzle_.put(clue, false);
-            if (solves(level))
-                clues_.erase(std::find(clues_.begin(), clues_.end(), clue));
-            else
-                puzzle_.put(clue, true);
-        }
-    }
-
-    // Swaps that save a clue: without clue a the rules stop; with the best other clue b they
-    // solve it again, and then some clue c can go.
-    void improve(Grade level)
-    {
-        for (int sweep = 0; sweep < envInt("SWEEPS", 2); ++sweep) {
-            bool better = false;
-            std::vector<Clue> order = clues_;
-            std::shuffle(order.begin(), order.end(), rng_);
-            for (const Clue& a : order) {
-                if (std::find(clues_.begin(), clues_.end(), a) == clues_.end())
-                    continue;
-                puzzle_.put(a, false);
-                DeductionSolver stuck(puzzle_.board());
-                Clue b;
-                if (stuck.solve(level) == SolveOutcome::solved) {  // a went unneeded after all
-                    clues_.erase(std::find(clues_.begin(), clues_.end(), a));
-                    better = true;
-                    continue;
-                }
-                if (!bestAddition(stuck, level, &a, b)) {
-                    puzzle_.put(a, true);
-                    continue;
-                }
-                puzzle_.put(b, true);
-                bool saved = false;
-                if (solves(level)) {
-                    std::vector<Clue> others = clues_;
-                    std::shuffle(others.begin(), others.end(), rng_);
-                    for (const Clue& c : others) {
-                        if (c == a)
-                            continue;
-                        puzzle_.put(c, false);
-                        if (solves(level)) {
-                            clues_.erase(std::find(clues_.begin(), clues_.end(), c));
-                            saved = true;
-                            break;
-                        }
-                        puzzle_.put(c, true);
-                    }
-                }
-                if (saved) {
-                    *std::find(clues_.begin(), clues_.end(), a) = b;
-                    better = true;
-                } else {
-                    puzzle_.put(b, false);
-                    puzzle_.put(a, true);
-                }
-            }
-            if (!better)
-                break;
-        }
-    }
-
-    int numbers() const { return 2 + static_cast<int>(std::count_if(clues_.begin(), clues_.end(), [](const Clue& c) { return c.number; })); }
-    int walls() const { return static_cast<int>(clues_.size()) + 2 - numbers(); }
-
-private:
-    Puzzle& puzzle_;
-    std::mt19937& rng_;
-    const SearchLimits& limits_;
-    std::vector<Clue> clues_;
-    std::uint64_t runs_ = 0;
-    bool stopped_ = false;
 };
 
 }  // namespace
@@ -334,42 +338,36 @@ private:
 bool generateGradedPuzzle(int columns, int rows, Grade grade, std::mt19937& rng, const SearchLimits& limits)
 {
     const Grade build = std::min(grade, Grade::medium);
-    const int tries = envInt("K", 1);
-    int made = 0;
-    int bestSize = 1 << 30;
-    std::vector<TCell> best;
-    for (int attempt = 0; attempt < attempts && made < tries; ++attempt) {
-        Puzzle puzzle(columns, rows, randomPath(columns, rows, rng));
-        Maker maker(puzzle, rng, limits);
-        if (!maker.addUntilSolved(build)) {
+    const Grade lower = static_cast<Grade>(std::max(0, static_cast<int>(grade) - 1));
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        std::optional<Maker> best;
+        for (int i = 0; i < puzzlesPerAttempt; ++i) {
+            Maker maker(Puzzle(columns, rows, randomPath(columns, rows, rng)), rng, limits);
+            if (maker.addUntilSolved(build)) {
+                maker.prune(build);
+                maker.swap(build);
+            }
             if (maker.stopped())
                 return false;
-            continue;
+            // Fewest clues, then fewest numbers.
+            auto size = [](const Maker& m) { return 100 * (m.numbers() + m.walls()) + m.numbers(); };
+            if (maker.solves(build) && (grade != build || grade == Grade::easy || !maker.solves(lower)) &&
+                (!best || size(maker) < size(*best)))
+                best = maker;
         }
-        maker.prune(build);
-        if (!envInt("NOIMPROVE", 0))
-            maker.improve(build);
-        if (grade != build)
-            maker.prune(grade);
-        if (maker.stopped())
-            return false;
-        if (grade != Grade::easy && maker.solves(static_cast<Grade>(static_cast<int>(grade) - 1)))
+        if (!best)
             continue;
-        ++made;
-        const int size = 100 * (maker.numbers() + maker.walls()) + maker.walls();
-        if (size < bestSize) {
-            bestSize = size;
-            puzzle.publish();
-            best.assign(cells, cells + maxCells + 1);
+        if (grade != build) {
+            best->prune(grade);
+            if (best->stopped())
+                return false;
+            if (best->solves(lower))
+                continue;
         }
+        best->puzzle().publish();
+        return true;
     }
-    if (made == 0)
-        return false;
-    std::copy(best.begin(), best.end(), cells);
-    hsize = static_cast<std::uint8_t>(columns);
-    vsize = static_cast<std::uint8_t>(rows);
-    checkNumbering();
-    return true;
+    return false;
 }
 
 }  // namespace lum
