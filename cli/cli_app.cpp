@@ -33,6 +33,13 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         ->required();
     generateCmd->add_option("--count", generate.count, "How many puzzles, written as OUTPUT_1, OUTPUT_2, ...")
         ->check(CLI::Range(1, 9999));
+    generateCmd->add_option("--grade", generate.grade, "Make a puzzle of this grade with few clues: easy, medium or hard")
+        ->check(CLI::IsMember({"easy", "medium", "hard"}));
+
+    GradeOptions grade;
+    CLI::App* gradeCmd = app.add_subcommand("grade", "Grade each puzzle by the deductions that solve it");
+    gradeCmd->add_option("files", grade.files, "Puzzle files")->required();
+    gradeCmd->add_flag("--json", grade.json, "One JSON object per file, one per line");
 
     std::vector<std::string> checkFiles;
     CLI::App* checkCmd = app.add_subcommand("check", "Run the numbering check and the parity precheck");
@@ -53,6 +60,8 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         return checkCommand(checkFiles, out, err);
     if (generateCmd->parsed())
         return generateCommand(generate, out, err);
+    if (gradeCmd->parsed())
+        return gradeCommand(grade, out, err);
     return showCommand(showFiles, out, err);
 }
 

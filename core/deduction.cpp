@@ -256,8 +256,7 @@ DeductionSolver::Step DeductionSolver::reason(State& s, Grade level)
         Step step = stretchRule(s);
         if (step == Step::quiet)
             step = areaRule(s);
-        if (step == Step::quiet)
-            step = cutRule(s);
+
         if (step == Step::quiet && level != Grade::medium)
             step = trialRule(s);
         if (step == Step::contradiction) {

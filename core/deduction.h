@@ -147,7 +147,6 @@ private:
     // The medium rules (deduction_stretch.cpp, deduction_region.cpp) and the trial.
     Step stretchRule(State& s);
     Step areaRule(State& s);
-    Step cutRule(State& s);
     Step trialRule(State& s);
 };
 

@@ -6,9 +6,9 @@
 // after which the rules decide the most edges, until the rules of the grade (medium at most) solve
 // the puzzle. Then clues are taken away in random order as long as the rules still solve it, and
 // swaps save more: take one clue away, add the best other, and see whether a further clue may go.
-// Of a few such puzzles the one with the fewest clues is kept; for the hard grade its clues are
-// then taken away as long as the hard rules still solve it. A puzzle whose grade comes out lower
-// than asked is dropped.
+// Of a few such puzzles the one with the fewest clues is kept, and its clues are taken away once
+// more as long as the rules of the grade (for the hard grade: the hard rules) still solve it, which
+// leaves a set of which no clue can go. A puzzle whose grade comes out lower than asked is dropped.
 #include "graded_generate.h"
 
 #include <algorithm>
@@ -339,8 +339,12 @@ bool generateGradedPuzzle(int columns, int rows, Grade grade, std::mt19937& rng,
 {
     const Grade build = std::min(grade, Grade::medium);
     const Grade lower = static_cast<Grade>(std::max(0, static_cast<int>(grade) - 1));
+    // Fewest clues, then fewest numbers.
+    auto smaller = [](const Maker& a, const Maker& b) {
+        return 100 * (a.numbers() + a.walls()) + a.numbers() < 100 * (b.numbers() + b.walls()) + b.numbers();
+    };
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        std::optional<Maker> best;
+        std::vector<Maker> made;
         for (int i = 0; i < puzzlesPerAttempt; ++i) {
             Maker maker(Puzzle(columns, rows, randomPath(columns, rows, rng)), rng, limits);
             if (maker.addUntilSolved(build)) {
@@ -349,23 +353,20 @@ bool generateGradedPuzzle(int columns, int rows, Grade grade, std::mt19937& rng,
             }
             if (maker.stopped())
                 return false;
-            // Fewest clues, then fewest numbers.
-            auto size = [](const Maker& m) { return 100 * (m.numbers() + m.walls()) + m.numbers(); };
-            if (maker.solves(build) && (grade != build || grade == Grade::easy || !maker.solves(lower)) &&
-                (!best || size(maker) < size(*best)))
-                best = maker;
+            if (maker.solves(build) && (grade != build || grade == Grade::easy || !maker.solves(lower)))
+                made.push_back(maker);
         }
-        if (!best)
-            continue;
-        if (grade != build) {
-            best->prune(grade);
-            if (best->stopped())
+        std::stable_sort(made.begin(), made.end(), smaller);
+        for (Maker& maker : made) {
+            // Swaps may have left a clue that can go now; for the hard grade, the hard rules let more go.
+            maker.prune(grade);
+            if (maker.stopped())
                 return false;
-            if (best->solves(lower))
-                continue;
+            if (grade == Grade::easy || !maker.solves(lower)) {
+                maker.puzzle().publish();
+                return true;
+            }
         }
-        best->puzzle().publish();
-        return true;
     }
     return false;
 }
