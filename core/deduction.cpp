@@ -170,17 +170,7 @@ bool DeductionSolver::join(State& s, std::uint8_t x, int k)
     push(y);
 
     const std::uint8_t a = s.other[x], b = s.other[y];
-    const std::uint8_t p = s.near[x], q = s.near[y];
-    const std::uint8_t nearA = s.near[a] != 0 ? s.near[a] : q;
-    const std::uint8_t nearB = s.near[b] != 0 ? s.near[b] : p;
-    const int length = s.length[x] + s.length[y];
-    s.other[a] = b;
-    s.other[b] = a;
-    s.length[a] = s.length[b] = static_cast<std::uint8_t>(length);
-    s.near[a] = nearA;
-    s.near[b] = nearB;
-    s.rise[b] = rise;
-    s.rise[a] = static_cast<std::int8_t>(-rise);
+    joinPieces(s.other, s.length, s.near, s.rise, x, y, rise);
     // What the new piece's ends may join has changed.
     if (!full(s, a))
         pruneEnd(s, a);

@@ -43,7 +43,11 @@ struct Deduction {
     std::uint8_t cell;                  // the edge runs from this cell ...
     std::uint8_t dir;                   // ... in this direction (dirRight, dirUp, dirLeft or dirDown)
     bool used;                          // true: the path uses the edge; false: it does not
-    std::array<std::uint8_t, 4> about;  // the cells the reason concerns, 0 after the last
+    // The cells the reason concerns, 0 after the last: first the edge's two cells (only the cell
+    // itself for the cell rules), then for number-order the cells of the two numbers that would
+    // meet out of order, for stretch those of the two numbers of the stretch that came closest to
+    // passing the edge, for region and checkerboard a cell of the area crossed into.
+    std::array<std::uint8_t, 4> about;
 };
 
 enum class EdgeState : std::uint8_t { unknown, used, excluded };

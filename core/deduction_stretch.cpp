@@ -17,7 +17,6 @@ namespace lum {
 namespace {
 
 constexpr std::uint8_t far = 255;  // not reachable
-constexpr std::uint8_t bitCount[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
 
 int back(int k)
 {
@@ -71,7 +70,7 @@ DeductionSolver::Step DeductionSolver::stretchRule(State& s)
     auto port = [&](std::uint8_t c, int k, int must, int mustNot) {
         const std::uint8_t edges = s.open[c] | s.used[c];
         return (edges >> k & 1) && (must < 0 || k == must) && k != mustNot &&
-               bitCount[s.used[c] & static_cast<std::uint8_t>(~(1u << k))] <= need_[c] - 1;
+               __builtin_popcount(s.used[c] & ~(1u << k)) <= need_[c] - 1;
     };
     // The sides through which a stretch may leave an unnumbered cell it entered at side `in`: the
     // cell's used edges must be among the two.
@@ -79,7 +78,7 @@ DeductionSolver::Step DeductionSolver::stretchRule(State& s)
     for (int c = 1; c <= board_.count; ++c)
         for (int in = 0; in < 4; ++in) {
             const std::uint8_t others = s.used[c] & static_cast<std::uint8_t>(~(1u << in));
-            exits[c][in] = bitCount[others] >= 2 ? 0
+            exits[c][in] = __builtin_popcount(others) >= 2 ? 0
                            : others != 0     ? others
                                              : (s.open[c] | s.used[c]) & static_cast<std::uint8_t>(~(1u << in));
         }
@@ -149,29 +148,22 @@ DeductionSolver::Step DeductionSolver::stretchRule(State& s)
         const std::uint8_t from = numberCell_[n], to = numberCell_[n + 1];
         const std::array<std::uint8_t, 4>* ahead = &ahead_[n * cells];
         const std::array<std::uint8_t, 4>* behind = &behind_[n * cells];
-        // The length of the shortest route to x that leaves it through side k, and of the shortest
-        // from y on, having entered it through side `in`.
-        auto toLeave = [&](std::uint8_t x, int k) {
-            if (x == from)
-                return port(from, k, aheadEdge[n], behindEdge[n]) ? 0 : int{far};
-            if (board_.number[x] != 0)
-                return int{far};
+        // The length of the shortest route from the stretch's end `end` (by `dist`) to cell v that
+        // passes on through v's side k: 0 when v is `end` itself and may use side k.
+        auto via = [&](const std::array<std::uint8_t, 4>* dist, std::uint8_t end, int must, int mustNot,
+                       std::uint8_t v, int k) {
+            if (v == end)
+                return port(end, k, must, mustNot) ? 0 : int{far};
             int best = far;
-            for (int in = 0; in < 4; ++in)
-                if (ahead[x][in] < best && passes(x, in, k))
-                    best = ahead[x][in];
+            for (int in = 0; in < 4 && board_.number[v] == 0; ++in)
+                if (dist[v][in] < best && passes(v, in, k))
+                    best = dist[v][in];
             return best;
         };
-        auto fromEnter = [&](std::uint8_t y, int in) {
-            if (y == to)
-                return port(to, in, behindEdge[n + 1], aheadEdge[n + 1]) ? 0 : int{far};
-            if (board_.number[y] != 0)
-                return int{far};
-            int best = far;
-            for (int out = 0; out < 4; ++out)
-                if (behind[y][out] < best && passes(y, in, out))
-                    best = behind[y][out];
-            return best;
+        auto route = [&](std::uint8_t x, int k) {  // through the edge from x at side k, in that direction
+            const std::uint8_t y = board_.step[x][k];
+            return via(ahead, from, aheadEdge[n], behindEdge[n], x, k) + 1 +
+                   via(behind, to, behindEdge[n + 1], aheadEdge[n + 1], y, back(k));
         };
         for (int c = 1; c <= board_.count; ++c) {
             const std::uint8_t x = static_cast<std::uint8_t>(c);
@@ -179,10 +171,7 @@ DeductionSolver::Step DeductionSolver::stretchRule(State& s)
                 if (bestExcess[c][j] <= 0)
                     continue;
                 const int k = j == 0 ? 0 : 3;
-                const std::uint8_t y = board_.step[x][k];
-                const int there = toLeave(x, k) + 1 + fromEnter(y, back(k));
-                const int backThere = toLeave(y, back(k)) + 1 + fromEnter(x, k);
-                const int excess = std::min(there, backThere) - allowance;
+                const int excess = std::min(route(x, k), route(board_.step[x][k], back(k))) - allowance;
                 if (excess < bestExcess[c][j]) {
                     bestExcess[c][j] = static_cast<std::int16_t>(excess);
                     bestStretch[c][j] = static_cast<std::uint8_t>(n);
