@@ -295,15 +295,27 @@ TEST(Deduction, NoDeducedEdgeContradictsASolution)
             EXPECT_EQ(solver.path(), solutions.front()) << where;
             ++finished;
         }
-        for (const auto& path : solutions)
+        auto agrees = [&](const DeductionSolver& s, const std::vector<std::uint8_t>& path, const std::string& how) {
             for (int c = 1; c <= boardCells(); ++c)
                 for (std::uint8_t dir : {dirRight, dirDown}) {
-                    const EdgeState e = solver.edge(static_cast<std::uint8_t>(c), dir);
+                    const EdgeState e = s.edge(static_cast<std::uint8_t>(c), dir);
                     if (e != EdgeState::unknown && (cells[c].walls & dir) == 0) {
                         ASSERT_EQ(e == EdgeState::used, pathUses(path, c, neighbour(static_cast<std::uint8_t>(c), dir)))
-                            << where << ", " << edgeText(c, dir);
+                            << where << how << ", " << edgeText(c, dir);
                     }
                 }
+        };
+        for (const auto& path : solutions)
+            agrees(solver, path, "");
+        if (!solutions.empty()) {
+            // A path drawn so far along a solution: what the solver deduces holds in that solution.
+            DeductionSolver hinted(board);
+            const std::size_t drawn = rng() % solutions.front().size();
+            for (std::size_t i = 0; i + 1 <= drawn; ++i)
+                ASSERT_TRUE(hinted.give(solutions.front()[i], solutions.front()[i + 1])) << where;
+            EXPECT_NE(hinted.solve(Grade::hard), SolveOutcome::contradiction) << where;
+            agrees(hinted, solutions.front(), " with " + std::to_string(drawn) + " steps drawn");
+        }
         ++compared;
     }
     EXPECT_GT(compared, 1500) << "LUM_TEST_SEED=" << seed;
