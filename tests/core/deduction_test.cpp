@@ -255,7 +255,8 @@ void randomClues(std::mt19937& rng)
 
 // Every deduction must hold in every solution: checked against two different solutions where there
 // are two, on puzzles from the generator and on random clues; a puzzle the solver finishes has
-// exactly one solution, and one it finds contradictory has none.
+// exactly one solution, and one it finds contradictory has none (the rules need not find every
+// puzzle without a solution contradictory).
 TEST(Deduction, NoDeducedEdgeContradictsASolution)
 {
     const std::uint32_t seed = lum::test::testSeed();
@@ -289,7 +290,9 @@ TEST(Deduction, NoDeducedEdgeContradictsASolution)
             clearPath();
             solutions = {first, count.lastFound};
         }
-        EXPECT_EQ(outcome == SolveOutcome::contradiction, count.solutions == 0) << where;
+        if (outcome == SolveOutcome::contradiction) {
+            EXPECT_EQ(count.solutions, 0) << where;
+        }
         if (outcome == SolveOutcome::solved) {
             EXPECT_EQ(count.solutions, 1) << where;
             EXPECT_EQ(solver.path(), solutions.front()) << where;
