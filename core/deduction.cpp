@@ -44,7 +44,6 @@ DeductionSolver::DeductionSolver(const PathBoard& board) : board_(board)
 {
     State& s = state_;
     const int count = board_.count;
-    rows_ = count / board_.columns;
     // Numbers 1..top, each on one cell.
     int top = 0;
     std::fill(numberCell_, numberCell_ + maxCells + 1, 0);
@@ -243,10 +242,9 @@ DeductionSolver::Step DeductionSolver::reason(State& s, Grade level)
             return Step::quiet;
         if (level == Grade::easy)
             return Step::quiet;
-        Step step = stretchRule(s);
+        Step step = areaRule(s);
         if (step == Step::quiet)
-            step = areaRule(s);
-
+            step = stretchRule(s);
         if (step == Step::quiet && level != Grade::medium)
             step = trialRule(s);
         if (step == Step::contradiction) {

@@ -114,7 +114,6 @@ private:
     enum class Step : std::uint8_t { quiet, progress, contradiction };
 
     PathBoard board_;
-    int rows_ = 0;
     bool supported_ = true;
     bool opened_ = false;    // the opening look at every cell is done
     bool broken_ = false;    // a contradiction was found
