@@ -77,8 +77,8 @@ DeductionSolver::Step DeductionSolver::areaRule(State& s)
             return Step::contradiction;
         // Crossings with a +1 inner cell (u) less those with a -1 one (w): u - w = excess.
         const int excess = 2 * balance - endColours;
-        int lowU = std::max({0, excess, (least + excess + 1) / 2});
-        int highU = std::min(outerCount[0], outerCount[1] + excess);
+        const int lowU = std::max({0, excess, (least + excess + 1) / 2});
+        const int highU = std::min(outerCount[0], outerCount[1] + excess);
         if (lowU > highU)
             return Step::contradiction;
         // What must happen: for each colour of inner cell, whether every piece end next to the area
