@@ -178,10 +178,8 @@ TEST(Deduction, BoardsWithRepeatedNumbersGapsOrOneSidedWallsAreNotGraded)
         EXPECT_FALSE(solver.give(1, 2));
         EXPECT_FALSE(gradePuzzle(boardOf(p)).graded);
     }
-    boardOf({3, 3, {{1, 1}, {9, 2}}, {}});
-    cells[5].walls |= dirRight;  // on one side of the edge 5-6 only
-    PathBoard board;
-    board.load();
+    PathBoard board = boardOf({3, 3, {{1, 1}, {9, 2}}, {}});
+    board.step[5][0] = 0;  // a wall on cell 5's side of the edge 5-6 only
     EXPECT_EQ(DeductionSolver(board).solve(Grade::hard), SolveOutcome::unsupported);
     EXPECT_FALSE(gradePuzzle(board).graded);
 }
