@@ -64,8 +64,8 @@ inline bool numbersJoin(std::uint8_t nearA, std::int8_t riseA, std::uint8_t near
 
 // Joins the pieces of path ending at x and at y in the tables kept at pieces' ends: the other end,
 // the cells on the piece, the number nearest to the end and the way the numbers run towards it (as
-// numbersJoin takes them); `joinedRise` is what numbersJoin gave for the join. The joined piece's ends
-// are the far ends of the two.
+// numbersJoin takes them); `joinedRise` is what numbersJoin gave for the join. The joined piece's
+// ends are the far ends of the two.
 inline void joinPieces(std::uint8_t* other, std::uint8_t* length, std::uint8_t* near, std::int8_t* rise,
                        std::uint8_t x, std::uint8_t y, std::int8_t joinedRise)
 {
