@@ -107,6 +107,13 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
         ->required();
     generateCmd->add_option("--count", counts.count,
                             "How many puzzles (1 to 9999), written as OUTPUT_1, OUTPUT_2, ...");
+    generateCmd->add_option("--grade", generate.grade, "Make a puzzle of this grade with few clues: easy, medium or hard")
+        ->check(CLI::IsMember({"easy", "medium", "hard"}));
+
+    GradeOptions grade;
+    CLI::App* gradeCmd = app.add_subcommand("grade", "Grade each puzzle by the deductions that solve it");
+    gradeCmd->add_option("files", grade.files, "Puzzle files or IDs")->required();
+    gradeCmd->add_flag("--json", grade.json, "One JSON object per file, one per line");
 
     std::vector<std::string> checkFiles;
     CLI::App* checkCmd = app.add_subcommand("check", "Run the numbering check and the parity precheck");
@@ -126,7 +133,7 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
         // CLI11 would report what is missing ("files is required") before an unknown option, which
         // is most often a file name beginning with '-'.
         if (e.get_exit_code() != 0) {
-            for (const CLI::App* command : {solveCmd, checkCmd, showCmd, idCmd}) {
+            for (const CLI::App* command : {solveCmd, checkCmd, showCmd, idCmd, gradeCmd}) {
                 if (const std::string option = unknownOption(*command); !option.empty()) {
                     err << "lum-cli: " << command->get_name() << ": unknown option " << option
                         << " (put -- before a file name that begins with '-')\n";
@@ -159,6 +166,8 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
     }
     if (idCmd->parsed())
         return idCommand(idFiles, out, err);
+    if (gradeCmd->parsed())
+        return gradeCommand(grade, out, err);
     return showCommand(showFiles, out, err);
 }
 

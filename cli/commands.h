@@ -42,10 +42,17 @@ struct GenerateOptions {
     std::uint32_t seed = 0;
     std::string output;    // the file, or the start of the names of a numbered series
     int count = 1;
+    std::string grade;     // "easy", "medium" or "hard" for a graded puzzle with few clues; empty for none
+};
+
+struct GradeOptions {
+    std::vector<std::string> files;
+    bool json = false;  // one JSON object per file instead of text
 };
 
 int solveCommand(const SolveOptions& options, std::ostream& out, std::ostream& err);
 int generateCommand(const GenerateOptions& options, std::ostream& out, std::ostream& err);
+int gradeCommand(const GradeOptions& options, std::ostream& out, std::ostream& err);
 int checkCommand(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
 int showCommand(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
 int idCommand(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);

@@ -6,6 +6,7 @@
 #include "board.h"
 #include "commands.h"
 #include "generate.h"
+#include "graded_generate.h"
 #include "printable_name.h"
 #include "stop_signal.h"
 
@@ -36,6 +37,15 @@ std::string seriesName(const std::string& output, int index, int count)
     return output + '_' + std::string(width - number.size(), '0') + number;
 }
 
+// The grade named "easy", "medium" or "hard".
+Grade gradeNamed(const std::string& name)
+{
+    for (Grade grade : {Grade::easy, Grade::medium})
+        if (name == gradeName(grade))
+            return grade;
+    return Grade::hard;
+}
+
 }  // namespace
 
 int generateCommand(const GenerateOptions& options, std::ostream& out, std::ostream& err)
@@ -55,6 +65,11 @@ int generateCommand(const GenerateOptions& options, std::ostream& out, std::ostr
         err << "lum-cli: generate: " << problem << '\n';
         return exitBadInput;
     }
+    const bool graded = !options.grade.empty();
+    if (graded && (options.numbers != 0 || options.walls != -1)) {
+        err << "lum-cli: generate: --grade chooses the numbers and walls itself\n";
+        return exitBadInput;
+    }
     const std::uint32_t seed = options.seedGiven ? options.seed : std::random_device{}();
     std::mt19937 rng(seed);
     SearchLimits limits;
@@ -62,10 +77,15 @@ int generateCommand(const GenerateOptions& options, std::ostream& out, std::ostr
     for (int index = 1; index <= options.count; ++index) {
         const std::string file = seriesName(options.output, index, options.count);
         const std::string shown = printableName(file);
-        if (!generatePuzzle(request, rng, limits)) {
+        const bool made = graded ? generateGradedPuzzle(request.columns, request.rows, gradeNamed(options.grade), rng, limits)
+                                 : generatePuzzle(request, rng, limits);
+        if (!made) {
             if (stopRequested)
                 return exitStopped;
-            err << "lum-cli: " << shown << ": no puzzle with exactly one solution turned up; allow more numbers or walls\n";
+            if (graded)
+                err << "lum-cli: " << shown << ": no " << options.grade << " puzzle turned up\n";
+            else
+                err << "lum-cli: " << shown << ": no puzzle with exactly one solution turned up; allow more numbers or walls\n";
             return exitFailed;
         }
         if (const PuzzleFileSave save = savePuzzleFile(file); !save.ok()) {
@@ -73,7 +93,10 @@ int generateCommand(const GenerateOptions& options, std::ostream& out, std::ostr
             return exitBadInput;
         }
         out << shown << ": " << int{hsize} << " x " << int{vsize} << ", " << int{maxNumber} << " numbers, "
-            << innerWalls() << " walls (seed " << seed;
+            << innerWalls() << " walls";
+        if (graded)
+            out << ", " << options.grade;
+        out << " (seed " << seed;
         if (options.count > 1)
             out << ", puzzle " << index;
         out << ")\n" << std::flush;

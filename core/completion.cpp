@@ -160,17 +160,7 @@ bool Completion::force(Frame& f, std::uint8_t x, int k)
     work_[workCount_++] = y;
 
     const std::uint8_t a = f.other[x], b = f.other[y];
-    const int length = f.length[x] + f.length[y];
-    const std::uint8_t p = f.near[x], q = f.near[y];
-    const std::uint8_t nearA = f.near[a] != 0 ? f.near[a] : q;
-    const std::uint8_t nearB = f.near[b] != 0 ? f.near[b] : p;
-    f.other[a] = b;
-    f.other[b] = a;
-    f.length[a] = f.length[b] = static_cast<std::uint8_t>(length);
-    f.near[a] = nearA;
-    f.near[b] = nearB;
-    f.rise[b] = rise;
-    f.rise[a] = static_cast<std::int8_t>(-rise);
+    joinPieces(f.other, f.length, f.near, f.rise, x, y, rise);
     f.onward[a] = forth;
     f.onward[b] = back;
     // The two ends of the new chain may no longer join everything they could before.

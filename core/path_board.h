@@ -71,6 +71,27 @@ inline bool numbersJoin(std::uint8_t nearA, std::int8_t riseA, std::uint8_t near
     return true;
 }
 
+// Joins the pieces of path ending at x and at y in the tables kept at pieces' ends: the other end,
+// the cells on the piece, the number nearest to the end and the way the numbers run towards it (as
+// numbersJoin takes them); `joinedRise` is what numbersJoin gave for the join. The joined piece's
+// ends are the far ends of the two.
+inline void joinPieces(std::uint8_t* other, std::uint8_t* length, std::uint8_t* near, std::int8_t* rise,
+                       std::uint8_t x, std::uint8_t y, std::int8_t joinedRise)
+{
+    const std::uint8_t a = other[x], b = other[y];
+    const std::uint8_t p = near[x], q = near[y];
+    const std::uint8_t nearA = near[a] != 0 ? near[a] : q;
+    const std::uint8_t nearB = near[b] != 0 ? near[b] : p;
+    const int cells = length[x] + length[y];
+    other[a] = b;
+    other[b] = a;
+    length[a] = length[b] = static_cast<std::uint8_t>(cells);
+    near[a] = nearA;
+    near[b] = nearB;
+    rise[b] = joinedRise;
+    rise[a] = static_cast<std::int8_t>(-joinedRise);
+}
+
 // A position to complete: a path from the head through every free cell to the end cell.
 struct PathPosition {
     const bool* free;        // by cell: off the path so far

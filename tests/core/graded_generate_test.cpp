@@ -1,0 +1,123 @@
+// The graded generator: the grade asked for, exactly one solution, a set of clues of which none can
+// go, the same puzzle for the same seed, and stopping.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "board.h"
+#include "checks.h"
+#include "deduction.h"
+#include "fast_search.h"
+#include "generate.h"
+#include "grade.h"
+#include "graded_generate.h"
+#include "path_board.h"
+#include "puzzle_setup.h"
+
+using namespace lum;
+
+namespace {
+
+bool solvesWithin(Grade level)
+{
+    checkNumbering();
+    PathBoard board;
+    board.load();
+    return DeductionSolver(board).solve(level) == SolveOutcome::solved;
+}
+
+// Whether some clue can go with the rules up to `level` still solving the puzzle: a number other
+// than the ends (the numbers above it move down by one) or a wall between two cells. Puts the board
+// back as it was.
+bool aClueCanGo(Grade level)
+{
+    for (int c = 1; c <= boardCells(); ++c) {
+        const int n = cells[c].number;
+        if (n <= 1 || n == maxNumber)
+            continue;
+        std::vector<TCell> before(cells, cells + maxCells + 1);
+        cells[c].number = 0;
+        for (int d = 1; d <= boardCells(); ++d)
+            if (cells[d].number > n)
+                --cells[d].number;
+        const bool solved = solvesWithin(level);
+        std::copy(before.begin(), before.end(), cells);
+        if (solved)
+            return true;
+    }
+    for (int c = 1; c <= boardCells(); ++c)
+        for (std::uint8_t dir : {dirRight, dirDown}) {
+            const bool inside = dir == dirRight ? (c - 1) % hsize < hsize - 1 : (c - 1) / hsize < vsize - 1;
+            if (!inside || !(cells[c].walls & dir))
+                continue;
+            const std::uint8_t other = neighbour(static_cast<std::uint8_t>(c), dir);
+            cells[c].walls &= static_cast<std::uint8_t>(~dir);
+            cells[other].walls &= static_cast<std::uint8_t>(~opposite[dir]);
+            const bool solved = solvesWithin(level);
+            cells[c].walls |= dir;
+            cells[other].walls |= opposite[dir];
+            if (solved)
+                return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+TEST(GradedGenerate, PuzzlesHaveTheGradeAskedOneSolutionAndNoSpareClue)
+{
+    const struct {
+        int columns, rows;
+        Grade grade;
+        unsigned seed;
+    } requests[] = {
+        {3, 3, Grade::easy, 1}, {5, 4, Grade::easy, 2}, {6, 6, Grade::medium, 3},
+        {7, 5, Grade::medium, 4}, {5, 5, Grade::hard, 6}, {6, 6, Grade::hard, 7},
+    };
+    for (const auto& r : requests) {
+        const std::string what = std::to_string(r.columns) + " x " + std::to_string(r.rows) + " " + gradeName(r.grade);
+        std::mt19937 rng(r.seed);
+        ASSERT_TRUE(generateGradedPuzzle(r.columns, r.rows, r.grade, rng)) << what;
+        EXPECT_EQ(hsize, r.columns) << what;
+        EXPECT_EQ(vsize, r.rows) << what;
+        ASSERT_TRUE(checkNumbering()) << what;
+        EXPECT_LE(maxNumber, maxFileNumber) << what;
+        int numbered = 0;
+        for (int c = 1; c <= boardCells(); ++c)
+            numbered += cells[c].number != 0;
+        EXPECT_EQ(numbered, maxNumber) << what;  // 1 to the highest, each once
+        EXPECT_TRUE(lum::test::noPathFields()) << what;
+        PathBoard board;
+        board.load();
+        EXPECT_EQ(gradePuzzle(board).grade, r.grade) << what;
+        const SolutionCount count = countSolutions(2);
+        EXPECT_EQ(count.solutions, 1) << what;
+        EXPECT_FALSE(aClueCanGo(r.grade)) << what;
+    }
+}
+
+TEST(GradedGenerate, TheSameSeedGivesTheSamePuzzle)
+{
+    auto make = [](unsigned seed) {
+        std::mt19937 rng(seed);
+        EXPECT_TRUE(generateGradedPuzzle(6, 5, Grade::medium, rng));
+        std::vector<std::pair<int, int>> clues;
+        for (int c = 1; c <= boardCells(); ++c)
+            clues.push_back({cells[c].number, cells[c].walls});
+        return clues;
+    };
+    EXPECT_EQ(make(9), make(9));
+    EXPECT_NE(make(9), make(10));
+}
+
+TEST(GradedGenerate, ThePollCanStopIt)
+{
+    std::mt19937 rng(3);
+    SearchLimits limits;
+    int polls = 0;
+    limits.poll = [&](std::uint64_t) { return ++polls > 5; };
+    EXPECT_FALSE(generateGradedPuzzle(8, 8, Grade::medium, rng, limits));
+    EXPECT_LE(polls, 7);
+}
