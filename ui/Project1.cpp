@@ -1,5 +1,5 @@
 // The program: calibrates the cycle timer, then shows the main window until it is closed.
-#include "Unit1.h"
+#include "main_window.h"
 #include "timer_unit.h"
 
 #include <QApplication>
@@ -8,7 +8,7 @@ int main(int argc, char** argv)
 {
     lum::calibrateTimer();
     QApplication application(argc, argv);
-    lum::TForm1 Form1;
-    Form1.show();
+    lum::MainWindow window;
+    window.show();
     return application.exec();
 }

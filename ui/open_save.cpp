@@ -2,11 +2,9 @@
 #include "Unit1.h"
 
 #include "board.h"
-#include "paint_box.h"
 #include "puzzle_files.h"
 #include "puzzle_load.h"
 #include "qt_puzzle_files.h"
-#include "up_down.h"
 
 #include <QLabel>
 
@@ -73,18 +71,9 @@ void TForm1::SaveBtnClick()
 
 void TForm1::rebuildBoard()
 {
-    clearBitmap(*boardBitmap);
     setWindowTitle(captionWithName());
     setBorderWalls();
-    layoutBoard();
-    drawFrame(PaintBox1, 2);
-    Hupdown->setPosition(hsize);
-    Vupdown->setPosition(vsize);
-    for (int i = 1; i <= boardCells(); ++i) {
-        const auto cell = static_cast<std::uint8_t>(i);
-        drawWalls(cell);
-        drawNumber(cell);
-    }
+    redrawBoard();
     enterPlayMode();
     if (mode == modePlay && startCell != 0 && cells[startCell].outDir != 0)
         drawPath();

@@ -1,4 +1,4 @@
-// The addresses of the help page and the home page.
+// The addresses of the help page and the home page, and of their built-in copies.
 #include "page_links.h"
 
 #include <QCoreApplication>
@@ -23,6 +23,16 @@ QUrl helpPageUrl()
 QUrl homePageUrl()
 {
     return pageUrl(LUM_HOME_URL, QCoreApplication::applicationDirPath());
+}
+
+QUrl builtInHelpPage()
+{
+    return QUrl("qrc:/docs/help.html");
+}
+
+QUrl builtInHomePage()
+{
+    return QUrl("qrc:/docs/home.html");
 }
 
 }  // namespace lum
