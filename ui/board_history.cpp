@@ -176,7 +176,7 @@ void BoardHistory::recordGesture()
     if (!gestureStart_)
         return;
     const WindowSnapshot now = form_.takeSnapshot();
-    if (!sameBoard(*gestureStart_, now))
+    if (!sameBoard(gestureStart_->board, now.board))
         push(*gestureStart_, now, changeName(*gestureStart_, now));
     restartGesture();
 }
@@ -191,13 +191,13 @@ void BoardHistory::restartGesture()
 
 void BoardHistory::push(const WindowSnapshot& before, const WindowSnapshot& after, const QString& name)
 {
-    if (!sameBoard(before, after))
+    if (!sameBoard(before.board, after.board))
         stack_.push(new BoardChange(form_, before, after, name));
 }
 
 QString changeName(const WindowSnapshot& before, const WindowSnapshot& after)
 {
-    if (before.columns != after.columns || before.rows != after.rows)
+    if (before.board.hsize != after.board.hsize || before.board.vsize != after.board.vsize)
         return "Change size";
     int numbersPlaced = 0;
     int numbersRemoved = 0;
@@ -206,9 +206,9 @@ QString changeName(const WindowSnapshot& before, const WindowSnapshot& after)
     int stepsBefore = 0;
     int stepsAfter = 0;
     bool pathChanged = false;
-    for (std::size_t i = 1; i < before.cells.size(); ++i) {
-        const TCell& b = before.cells[i];
-        const TCell& a = after.cells[i];
+    for (int i = 1; i <= maxCells; ++i) {
+        const TCell& b = before.board.cells[i];
+        const TCell& a = after.board.cells[i];
         if (a.number != b.number)
             ++(a.number != 0 ? numbersPlaced : numbersRemoved);
         wallsDrawn += bitCount(a.walls & ~b.walls & 0xffu);

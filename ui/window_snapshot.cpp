@@ -9,35 +9,12 @@
 
 #include <QLabel>
 
-#include <algorithm>
-
 namespace lum {
-
-namespace {
-
-bool sameCell(const TCell& a, const TCell& b)
-{
-    return a.number == b.number && a.walls == b.walls && a.inDir == b.inDir && a.outDir == b.outDir
-           && a.next == b.next && a.prev == b.prev;
-}
-
-}  // namespace
-
-bool sameBoard(const WindowSnapshot& a, const WindowSnapshot& b)
-{
-    return a.columns == b.columns && a.rows == b.rows
-           && std::equal(a.cells.begin(), a.cells.end(), b.cells.begin(), sameCell);
-}
 
 WindowSnapshot TForm1::takeSnapshot() const
 {
     WindowSnapshot snapshot;
-    std::copy(std::begin(cells), std::end(cells), snapshot.cells.begin());
-    snapshot.columns = hsize;
-    snapshot.rows = vsize;
-    snapshot.start = startCell;
-    snapshot.end = endCell;
-    snapshot.highest = maxNumber;
+    snapshot.board = boardState();
     snapshot.name = gameName;
     snapshot.mode = mode;
     snapshot.numberingPassed = numberingPassed;
@@ -49,12 +26,7 @@ WindowSnapshot TForm1::takeSnapshot() const
 
 void TForm1::restoreSnapshot(const WindowSnapshot& snapshot)
 {
-    std::copy(snapshot.cells.begin(), snapshot.cells.end(), std::begin(cells));
-    hsize = snapshot.columns;
-    vsize = snapshot.rows;
-    startCell = snapshot.start;
-    endCell = snapshot.end;
-    maxNumber = snapshot.highest;
+    setBoardState(snapshot.board);
     gameName = snapshot.name;
     // A drag under way belonged to the board that goes.
     dragState = dragIdle;

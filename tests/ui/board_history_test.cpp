@@ -88,10 +88,10 @@ protected:
     void expectLook(const Look& expected)
     {
         const Look now = look();
-        EXPECT_TRUE(sameBoard(now.state, expected.state));
-        EXPECT_EQ(now.state.start, expected.state.start);
-        EXPECT_EQ(now.state.end, expected.state.end);
-        EXPECT_EQ(now.state.highest, expected.state.highest);
+        EXPECT_TRUE(sameBoard(now.state.board, expected.state.board));
+        EXPECT_EQ(now.state.board.startCell, expected.state.board.startCell);
+        EXPECT_EQ(now.state.board.endCell, expected.state.board.endCell);
+        EXPECT_EQ(now.state.board.maxNumber, expected.state.board.maxNumber);
         EXPECT_EQ(now.state.name, expected.state.name);
         EXPECT_EQ(now.state.mode, expected.state.mode);
         EXPECT_EQ(now.state.numberingPassed, expected.state.numberingPassed);
@@ -215,7 +215,7 @@ TEST_F(BoardHistoryTest, EveryKindOfChangeIsOneEntryThatUndoAndRedoRestoreExactl
         const int count = entries();
         change.make();
         const Look after = look();
-        EXPECT_FALSE(sameBoard(before.state, after.state));
+        EXPECT_FALSE(sameBoard(before.state.board, after.state.board));
         ASSERT_EQ(entries(), count + 1);
         EXPECT_EQ(history().stack().undoText(), change.name);
 
