@@ -1,5 +1,9 @@
-// The board and its operations: reset, clear, border walls and numbering by the editor.
+// The board and its operations: reset, clear, border walls, numbering by the editor, and the whole
+// board as one value.
 #include "board.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace lum {
 
@@ -152,6 +156,38 @@ void resetBoardState()
     endCell = 0;
     maxNumber = 0;
     resetBoard();
+}
+
+BoardState boardState()
+{
+    BoardState state{};
+    std::copy(std::begin(cells), std::end(cells), std::begin(state.cells));
+    state.hsize = hsize;
+    state.vsize = vsize;
+    state.startCell = startCell;
+    state.endCell = endCell;
+    state.maxNumber = maxNumber;
+    return state;
+}
+
+void setBoardState(const BoardState& state)
+{
+    std::copy(std::begin(state.cells), std::end(state.cells), std::begin(cells));
+    hsize = state.hsize;
+    vsize = state.vsize;
+    startCell = state.startCell;
+    endCell = state.endCell;
+    maxNumber = state.maxNumber;
+}
+
+bool sameBoard(const BoardState& a, const BoardState& b)
+{
+    const auto sameCell = [](const TCell& x, const TCell& y) {
+        return x.number == y.number && x.walls == y.walls && x.inDir == y.inDir && x.outDir == y.outDir
+               && x.next == y.next && x.prev == y.prev;
+    };
+    return a.hsize == b.hsize && a.vsize == b.vsize
+           && std::equal(std::begin(a.cells), std::end(a.cells), std::begin(b.cells), sameCell);
 }
 
 }  // namespace lum

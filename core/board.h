@@ -83,4 +83,22 @@ bool pathLinksSound(std::uint8_t columns, std::uint8_t rows);
 // Back to the program's start: an empty 6 x 6 board and no numbering found.
 void resetBoardState();
 
+// The whole board as one value, as undo keeps it: every cell (also those beyond the size), the size
+// and what the numbering check found.
+struct BoardState {
+    TCell cells[maxCells + 1];
+    std::uint8_t hsize;
+    std::uint8_t vsize;
+    std::uint8_t startCell;
+    std::uint8_t endCell;
+    std::uint8_t maxNumber;
+};
+
+BoardState boardState();
+void setBoardState(const BoardState& state);
+
+// Whether two states hold the same cells on a board of the same size; the numbering check's findings
+// follow from the cells.
+bool sameBoard(const BoardState& a, const BoardState& b);
+
 }  // namespace lum

@@ -1,7 +1,7 @@
 // The program: reads the command line, calibrates the cycle timer, then shows the main window, with the
 // puzzle file given on the command line opened, until it is closed.
-#include "Unit1.h"
 #include "command_line.h"
+#include "main_window.h"
 #include "timer_unit.h"
 
 #include <QApplication>
@@ -17,9 +17,9 @@ int main(int argc, char** argv)
     if (launch.action != lum::LaunchAction::openWindow)
         return lum::finishWithoutWindow(launch);
     lum::calibrateTimer();
-    lum::TForm1 Form1;
+    lum::MainWindow window;
     if (!launch.file.isEmpty())
-        Form1.openFile(launch.file);
-    Form1.show();
+        window.form().openFile(launch.file);
+    window.show();
     return application.exec();
 }

@@ -2,11 +2,14 @@
 #include "Unit1.h"
 
 #include "board.h"
+#include "board_history.h"
 #include "colours.h"
+#include "desktop_browser.h"
 #include "fonts.h"
 #include "image.h"
 #include "logo.h"
 #include "page_links.h"
+#include "page_window.h"
 #include "paint_box.h"
 #include "qt_puzzle_files.h"
 #include "speed_button.h"
@@ -15,7 +18,6 @@
 #include "window_placement.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPaintEvent>
@@ -79,8 +81,8 @@ QString chosenFile(QFileDialog& dialog)
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), surface_(*this, buttonFace())
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    if (isWindow())
+        setWindowFlags(programWindowFlags);
     setWindowTitle("lum:");
     setFixedSize(631, 615);
     QPalette palette = this->palette();
@@ -88,13 +90,16 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), surface_(*this, buttonFace())
     setPalette(palette);
     setAttribute(Qt::WA_OpaquePaintEvent);  // the window's picture covers all of it
     setFont(toolkitFont("Arial", 11, false));
-    openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    openUrl = openInBrowser;
     runFileDialog = chosenFile;
 
     createControls();
+    setToolTips();
+    history = new BoardHistory(*this);
     connectHandlers();
     FormCreate();
-    centreOnScreen(*this);
+    if (isWindow())
+        centreOnScreen(*this);
 }
 
 TForm1::~TForm1()
@@ -172,11 +177,19 @@ void TForm1::createControls()
 
 void TForm1::connectHandlers()
 {
-    connect(OpenBtn, &SpeedButton::clicked, this, [this] { OpenBtnClick(); });
-    connect(SaveBtn, &SpeedButton::clicked, this, [this] { SaveBtnClick(); });
-    connect(NewMenuBtn, &SpeedButton::clicked, this, [this] { NewMenuBtnClick(NewMenuBtn); });
-    connect(PlayMenuBtn, &SpeedButton::clicked, this, [this] { NewMenuBtnClick(PlayMenuBtn); });
-    connect(HelpBtn, &SpeedButton::clicked, this, [this] { HelpBtnClick(); });
+    // Every button's command runs through the history, which makes one entry of a change it makes to the board.
+    const auto command = [this](SpeedButton* button, const char* name, std::function<void()> handler) {
+        connect(button, &SpeedButton::clicked, this, [this, name, handler] { history->runCommand(name, handler); });
+    };
+    command(OpenBtn, "Open", [this] { OpenBtnClick(); });
+    command(SaveBtn, "Save", [this] { SaveBtnClick(); });
+    command(NewMenuBtn, "New mode", [this] { NewMenuBtnClick(NewMenuBtn); });
+    command(PlayMenuBtn, "Play mode", [this] { NewMenuBtnClick(PlayMenuBtn); });
+    command(HelpBtn, "Help", [this] { HelpBtnClick(); });
+    command(ClearBtn, "Clear", [this] { ClearBtnClick(); });
+    command(OrgBtn, "Original", [this] { OrgBtnClick(); });
+    command(solveBtn, "Solve", [this] { solveBtnClick(); });
+    command(stopBtn, "Stop", [this] { stopBtnClick(); });
     connect(Image1, &Image::clicked, this, [this] { Image1Click(); });
     connect(PaintBox1, &PaintBox::painting, this, [this] { PaintBox1Paint(); });
     connect(PaintBox1, &PaintBox::mousePressed, this, [this](Qt::MouseButton button, int x, int y) {
@@ -188,11 +201,7 @@ void TForm1::connectHandlers()
     });
     connect(Hupdown, &UpDown::clicked, this, [this] { HupdownClick(Hupdown); });
     connect(Vupdown, &UpDown::clicked, this, [this] { HupdownClick(Vupdown); });
-    connect(ClearBtn, &SpeedButton::clicked, this, [this] { ClearBtnClick(); });
-    connect(OrgBtn, &SpeedButton::clicked, this, [this] { OrgBtnClick(); });
-    connect(solveBtn, &SpeedButton::clicked, this, [this] { solveBtnClick(); });
     connect(clockbox, &PaintBox::painting, this, [this] { clockboxPaint(); });
-    connect(stopBtn, &SpeedButton::clicked, this, [this] { stopBtnClick(); });
 }
 
 void TForm1::FormCreate()
@@ -226,12 +235,21 @@ void TForm1::paintEvent(QPaintEvent* event)
 
 void TForm1::HelpBtnClick()
 {
-    openUrl(helpPageUrl());
+    openPage(helpPageUrl(), builtInHelpPage());
 }
 
 void TForm1::Image1Click()
 {
-    openUrl(homePageUrl());
+    openPage(homePageUrl(), builtInHomePage());
+}
+
+void TForm1::openPage(const QUrl& url, const QUrl& builtIn)
+{
+    if (openUrl(url))
+        return;
+    if (!pageWindow_)
+        pageWindow_ = new PageWindow(this);
+    pageWindow_->showPage(viewablePage(url, builtIn));
 }
 
 }  // namespace lum

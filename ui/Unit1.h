@@ -1,6 +1,6 @@
 // The main window: its controls, bitmaps and state, and every handler; the work is split by job over
 // Unit1.cpp (window and controls), board_rendering.cpp, board_editing.cpp, path_drawing.cpp,
-// search_control.cpp, modes.cpp and open_save.cpp.
+// search_control.cpp, modes.cpp, open_save.cpp, window_snapshot.cpp and tooltips.cpp.
 #pragma once
 
 #include "bitmap.h"
@@ -20,13 +20,16 @@ class QLabel;
 
 namespace lum {
 
+class BoardHistory;
 class Image;
+class PageWindow;
 class PaintBox;
 class PuzzleFiles;
 class SpeedButton;
 class SpeedButtonGroup;
 class StaticText;
 class UpDown;
+struct WindowSnapshot;
 
 // The window's two modes.
 constexpr std::uint8_t modeNew = 0;   // entering a puzzle
@@ -45,9 +48,15 @@ constexpr std::uint8_t zoneCenter = 7;
 // What the mouse did, for the path drag.
 enum class DragEvent { press, move, release };
 
+// The frame of the program's window: a title, the system menu, minimise and close, no maximise.
+inline constexpr Qt::WindowFlags programWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                                      | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                                                      | Qt::WindowCloseButtonHint;
+
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
+    // Without a parent the form is a window of its own; the program puts it under a menu bar (MainWindow).
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -80,11 +89,16 @@ public:
     QFileDialog* SaveDialog1;
 
     // ---- Window state.
-    std::uint8_t mode = modeNew;  // written only by enterNewMode and enterPlayMode
-    bool searching = false;       // true while a search runs; written only by the solve and stop commands
+    std::uint8_t mode = modeNew;  // written only by showMode
+    bool searching = false;       // true while a search runs; written only by setSearching
     // Whether the last numbering check passed; set by enterPlayMode. A file opened in play mode can fail
     // the check and leave play mode on with no start cell: solve and path drawing then do nothing.
     bool numberingPassed = false;
+    // The cells hold the partial path of a stopped search, which the path layer does not show; drawing
+    // any path bar ends it.
+    bool pathHidden = false;
+    // Undo and redo of every change of the board (board_history.h).
+    BoardHistory* history = nullptr;
 
     // ---- The bitmaps, created with the window and freed with it.
     std::unique_ptr<Bitmap> gridBitmap;   // grid layer: grid lines, walls, numbers
@@ -105,8 +119,8 @@ public:
     std::uint8_t dragDir = 0;     // the direction of the step under way
 
     // ---- Platform seams; tests replace them.
-    // Shows a web page in the default browser.
-    std::function<void(const QUrl&)> openUrl;
+    // Shows a web page in the default browser; false when no browser could show it.
+    std::function<bool(const QUrl&)> openUrl;
     // Shows a file dialog and returns the chosen file, or an empty string when it was cancelled.
     std::function<QString(QFileDialog&)> runFileDialog;
 
@@ -120,6 +134,9 @@ public:
     void FormPaint();    // the frame round the board
     void HelpBtnClick();  // opens the help page
     void Image1Click();   // opens the home page
+    // Opens a page in the browser or, when none can show it, in the window's own page window.
+    void openPage(const QUrl& url, const QUrl& builtIn);
+    void setToolTips();   // tooltips.cpp: what every control does, with its keys
 
     // ---- Board rendering (board_rendering.cpp).
     void createBitmaps();                     // the grid, board, dot and cell bitmaps
@@ -156,6 +173,7 @@ public:
     void checkPath();                                       // judges the recorded path in the status line
 
     // ---- Search control and clock (search_control.cpp).
+    void setSearching(bool on);  // starts or ends a search's run and tells the commands
     void solveBtnClick();   // runs the search unless one runs
     void stopBtnClick();    // ends a running search after its slice
     void runSearch();       // the solve command: slices, clock, outcome and time
@@ -169,6 +187,7 @@ public:
     void NewMenuBtnClick(SpeedButton* sender);  // "new" (tag 1) or "play" (tag 2)
     void enterNewMode();                        // back to editing; the path goes
     void enterPlayMode();                       // checks the puzzle and enters play mode
+    void showMode(std::uint8_t newMode);        // sets the mode with its controls and its button down
     void HupdownClick(UpDown* sender);          // a new board size: tag 1 columns, tag 2 rows
     void ClearBtnClick();                       // empties the puzzle
     void OrgBtnClick();                         // "original": removes the path
@@ -181,6 +200,17 @@ public:
     void SaveBtnClick();          // saves the puzzle with its path
     void rebuildBoard();          // brings the window in line with a board just read
 
+    // ---- Snapshots for undo and redo (window_snapshot.cpp).
+    WindowSnapshot takeSnapshot() const;                 // the board and what the window shows with it
+    void restoreSnapshot(const WindowSnapshot& snapshot);  // puts both back and redraws
+    // Draws the board anew from its cells: the paint box's place and frame, the size arrows, the grid
+    // with every wall and number; the path layer is left empty.
+    void redrawBoard();
+
+signals:
+    // The mode, a search or the numbering check changed which commands act.
+    void commandsChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;  // search_control.cpp: closing during a search
@@ -190,6 +220,7 @@ private:
     void connectHandlers();
 
     Surface surface_;
+    PageWindow* pageWindow_ = nullptr;  // made when a page first needs it
 };
 
 // "Time = " followed by the duration in the largest fitting unit (search_control.cpp).

@@ -176,6 +176,7 @@ void TForm1::drawPathBar(std::uint8_t cell, std::uint8_t dir, int lengthIndex)
     default:
         return;
     }
+    pathHidden = false;  // the path layer shows path bars again
     Canvas& path = boardBitmap->canvas();
     path.setBrush(pathBlue);
     path.fillRect(bar.translated(corner));

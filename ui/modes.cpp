@@ -33,20 +33,15 @@ void TForm1::enterNewMode()
     clearPath();
     clearBitmap(*boardBitmap);
     showBoard();
-    Hupdown->setEnabled(true);
-    Vupdown->setEnabled(true);
-    ClearBtn->setEnabled(true);
-    OrgBtn->setEnabled(false);
-    solveBtn->setEnabled(false);
-    mode = modeNew;
+    showMode(modeNew);
     msglabel->setText("New game.");
-    menuGroup->setDown(NewMenuBtn);
 }
 
 void TForm1::enterPlayMode()
 {
     dragState = dragIdle;
     numberingPassed = checkNumbering();
+    emit commandsChanged();
     if (!numberingPassed) {
         msglabel->setText("number(s) missing");
         menuGroup->setDown(NewMenuBtn);
@@ -57,19 +52,26 @@ void TForm1::enterPlayMode()
         menuGroup->setDown(NewMenuBtn);
         return;
     }
-    Hupdown->setEnabled(false);
-    Vupdown->setEnabled(false);
-    ClearBtn->setEnabled(false);
-    OrgBtn->setEnabled(true);
-    solveBtn->setEnabled(true);
-    mode = modePlay;
-    menuGroup->setDown(PlayMenuBtn);
+    showMode(modePlay);
     if (cells[endCell].prev != 0)
         msglabel->setText("Game is solved.");
     else if (cells[startCell].next != 0)
         msglabel->setText("Continue search.");
     else
         msglabel->setText("Find solution");
+}
+
+void TForm1::showMode(std::uint8_t newMode)
+{
+    const bool editing = newMode == modeNew;
+    Hupdown->setEnabled(editing);
+    Vupdown->setEnabled(editing);
+    ClearBtn->setEnabled(editing);
+    OrgBtn->setEnabled(!editing);
+    solveBtn->setEnabled(!editing);
+    mode = newMode;
+    menuGroup->setDown(editing ? NewMenuBtn : PlayMenuBtn);
+    emit commandsChanged();
 }
 
 void TForm1::HupdownClick(UpDown* sender)

@@ -6,7 +6,6 @@
 #include "paint_box.h"
 #include "puzzle_load.h"
 #include "qt_puzzle_files.h"
-#include "up_down.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -89,17 +88,8 @@ void TForm1::SaveBtnClick()
 
 void TForm1::rebuildBoard()
 {
-    clearBitmap(*boardBitmap);
     setWindowTitle(captionWithName());
-    layoutBoard();
-    drawFrame(PaintBox1, 2);
-    Hupdown->setPosition(hsize);
-    Vupdown->setPosition(vsize);
-    for (int i = 1; i <= boardCells(); ++i) {
-        const auto cell = static_cast<std::uint8_t>(i);
-        drawWalls(cell);
-        drawNumber(cell);
-    }
+    redrawBoard();
     enterPlayMode();
     if (mode == modePlay && startCell != 0 && cells[startCell].outDir != 0)
         drawPath();

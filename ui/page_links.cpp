@@ -1,4 +1,4 @@
-// The addresses of the help page and the home page.
+// The addresses of the help page and the home page, and of their built-in copies.
 #include "page_links.h"
 
 #include <QCoreApplication>
@@ -35,6 +35,16 @@ QUrl homePageUrl()
 {
     const QString programDir = QCoreApplication::applicationDirPath();
     return pageUrl(LUM_HOME_URL, pagesBaseDir(LUM_HOME_URL, programDir, LUM_INSTALLED_PAGES_DIR));
+}
+
+QUrl builtInHelpPage()
+{
+    return QUrl("qrc:/docs/help.html");
+}
+
+QUrl builtInHomePage()
+{
+    return QUrl("qrc:/docs/home.html");
 }
 
 }  // namespace lum

@@ -1,4 +1,5 @@
-// The addresses of the help page and the home page, the program's only settings, chosen when it is built.
+// The addresses of the help page and the home page, the program's only settings, chosen when it is built,
+// and of the copies built into the program.
 #pragma once
 
 #include <QString>
@@ -18,5 +19,9 @@ QString pagesBaseDir(const QString& address, const QString& programDir, const QS
 // The build's addresses, relative ones taken from the program's folder or the installed pages' folder.
 QUrl helpPageUrl();
 QUrl homePageUrl();
+
+// The bundled pages' copies built into the program, for when their files cannot be shown.
+QUrl builtInHelpPage();
+QUrl builtInHomePage();
 
 }  // namespace lum

@@ -78,15 +78,23 @@ void TForm1::solveBtnClick()
     runSearch();
 }
 
+void TForm1::setSearching(bool on)
+{
+    searching = on;
+    emit commandsChanged();
+}
+
 void TForm1::stopBtnClick()
 {
-    searching = false;
+    if (searching)
+        setSearching(false);
 }
 
 void TForm1::runSearch()
 {
-    searching = true;
+    setSearching(true);
     clearPath();
+    pathHidden = false;
     clearBitmap(*boardBitmap);
     showBoard();
     resetClock();
@@ -102,22 +110,25 @@ void TForm1::runSearch()
         switch (status) {
         case searchPaused:
             QCoreApplication::processEvents();
-            if (searching)
+            if (searching) {
                 advanceClock();
-            else
+            } else {
+                // The partial path stays in the cells, as the search left it, and is not drawn.
+                pathHidden = true;
                 msglabel->setText("Search terminated.");
+            }
             break;
         case searchSolved: {
             const std::int64_t end = readCycles();
             drawPath();
             // In 64 bits, so that a search of more than 35 minutes still shows its true time.
             msglabel->setText("Game solved. " + timeText(static_cast<double>(cyclesToMicrosecs64(end - start))));
-            searching = false;
+            setSearching(false);
             break;
         }
         default:  // searchNoSolution
             msglabel->setText("No solution.");
-            searching = false;
+            setSearching(false);
             break;
         }
     } while (searching);

@@ -206,3 +206,45 @@ TEST(Board, PathLinksSoundWithoutAStartAllowsNoLinks)
     linkPath({1, 2});
     EXPECT_FALSE(pathLinksSound(3, 3));
 }
+
+TEST(Board, AStateTakenComesBackWholeAndTellsItsBoardApart)
+{
+    emptyBoard(4, 5);
+    cells[1].number = 1;
+    cells[20].number = 2;
+    addWall(6, dirRight);
+    linkPath({1, 2, 6});
+    startCell = 1;
+    endCell = 20;
+    maxNumber = 2;
+    const BoardState taken = boardState();
+
+    resizeBoard(7, 3);
+    EXPECT_FALSE(sameBoard(boardState(), taken));
+    setBoardState(taken);
+    EXPECT_EQ(hsize, 4);
+    EXPECT_EQ(vsize, 5);
+    EXPECT_EQ(startCell, 1);
+    EXPECT_EQ(endCell, 20);
+    EXPECT_EQ(maxNumber, 2);
+    EXPECT_EQ(cells[20].number, 2);
+    EXPECT_EQ(cells[2].next, 6);
+    EXPECT_TRUE(sameBoard(boardState(), taken));
+
+    // Any field of any cell tells two boards apart, and so does the size; the check's findings do not.
+    for (int cell : {1, 7, maxCells}) {
+        for (std::uint8_t TCell::*field :
+             {&TCell::number, &TCell::walls, &TCell::inDir, &TCell::outDir, &TCell::next, &TCell::prev}) {
+            setBoardState(taken);
+            cells[cell].*field ^= 1;
+            EXPECT_FALSE(sameBoard(boardState(), taken)) << "cell " << cell;
+        }
+    }
+    setBoardState(taken);
+    hsize = 5;
+    vsize = 4;
+    EXPECT_FALSE(sameBoard(boardState(), taken));
+    setBoardState(taken);
+    maxNumber = 7;
+    EXPECT_TRUE(sameBoard(boardState(), taken));
+}

@@ -176,7 +176,10 @@ TEST_F(WindowTest, TheLogoIsAPictureOnATransparentBackground)
 TEST_F(WindowTest, HelpOpensTheHelpPageAndTheLogoTheHomePage)
 {
     std::vector<QUrl> opened;
-    form.openUrl = [&](const QUrl& url) { opened.push_back(url); };
+    form.openUrl = [&](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    };
     QTest::mouseClick(form.HelpBtn, Qt::LeftButton);
     QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(40, 10));
     ASSERT_EQ(opened.size(), 2u);

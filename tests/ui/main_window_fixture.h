@@ -1,0 +1,45 @@
+// The program's window, shown and active, on the program's start board, with every global back at
+// its start value; its actions by name and keys typed into it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "Unit1.h"
+#include "main_window.h"
+#include "puzzle_setup.h"
+
+#include <QAction>
+#include <QTest>
+
+namespace lum::test {
+
+class MainWindowTest : public testing::Test {
+private:
+    // Runs before the window is created, which reads the board's size.
+    struct StartBoard {
+        StartBoard() { emptyBoard(6, 6); }
+    } startBoard_;
+
+protected:
+    MainWindowTest()
+    {
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    QAction* action(const char* name)
+    {
+        auto* found = window.findChild<QAction*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    // Types the key into the window, as the user would.
+    void type(const QKeySequence& key) { QTest::keySequence(&window, key); }
+
+    MainWindow window;
+    TForm1& form = window.form();
+};
+
+}  // namespace lum::test

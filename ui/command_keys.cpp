@@ -1,0 +1,34 @@
+// The keys of the window's commands: the platform's standard keys where there is one, Ctrl+Q where the
+// platform has none for quitting, Escape for stop.
+#include "command_keys.h"
+
+namespace lum {
+
+QList<QKeySequence> commandKeys(Command command)
+{
+    switch (command) {
+    case Command::open: return QKeySequence::keyBindings(QKeySequence::Open);
+    case Command::save: return QKeySequence::keyBindings(QKeySequence::Save);
+    case Command::quit: {
+        // Some platforms (Windows) leave quitting to the window's frame: Ctrl+Q there too.
+        const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
+        return keys.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)} : keys;
+    }
+    case Command::undo: return QKeySequence::keyBindings(QKeySequence::Undo);
+    case Command::redo: return QKeySequence::keyBindings(QKeySequence::Redo);
+    case Command::newMode: return QKeySequence::keyBindings(QKeySequence::New);
+    case Command::stop: return {QKeySequence(Qt::Key_Escape)};
+    case Command::help: return QKeySequence::keyBindings(QKeySequence::HelpContents);
+    default: return {};
+    }
+}
+
+QString withKey(const QString& text, Command command)
+{
+    const QList<QKeySequence> keys = commandKeys(command);
+    if (keys.isEmpty())
+        return text;
+    return text + " (" + keys.first().toString(QKeySequence::NativeText) + ")";
+}
+
+}  // namespace lum

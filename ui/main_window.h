@@ -1,0 +1,26 @@
+// The program's window: the menu bar above the form (TForm1), whose client area keeps its 631 x 615
+// pixels with every control in its place.
+#pragma once
+
+#include <QMainWindow>
+
+namespace lum {
+
+class TForm1;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow();
+
+    TForm1& form() { return *form_; }
+
+protected:
+    // Closing is the form's to judge: it stops a running search.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    TForm1* form_;
+};
+
+}  // namespace lum

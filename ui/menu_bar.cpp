@@ -1,0 +1,151 @@
+// The menu bar: the table of its entries, and their enabled and checked states kept in line with the window.
+#include "menu_bar.h"
+
+#include "Unit1.h"
+
+#include "about_box.h"
+#include "board_history.h"
+#include "command_keys.h"
+#include "speed_button.h"
+
+#include <QActionGroup>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace lum {
+
+namespace {
+
+// One entry of a menu.
+struct MenuEntry {
+    const char* menu;  // the menu's title, entries in the order of the table
+    const char* name;  // the action's object name
+    QString text;      // with & before its access key
+    Command command;   // for its keys
+    bool separated;    // a line above it
+    std::function<void()> run;
+    std::function<bool()> enabled = {};  // always enabled when empty
+    std::function<bool()> checked = {};  // when set, one of the menu's choices that exclude each other
+    std::function<QString()> currentText = {};  // the text as it stands now, when it changes
+};
+
+// Keeps the entries' states in line with the window.
+class MenuStates : public QObject {
+public:
+    using QObject::QObject;
+
+    void add(QAction* action, const MenuEntry& entry)
+    {
+        states_.push_back({action, entry.enabled, entry.checked, entry.currentText});
+    }
+
+    void refresh() const
+    {
+        for (const State& state : states_) {
+            if (state.enabled)
+                state.action->setEnabled(state.enabled());
+            if (state.checked)
+                state.action->setChecked(state.checked());
+            if (state.text)
+                state.action->setText(state.text());
+        }
+    }
+
+private:
+    struct State {
+        QAction* action;
+        std::function<bool()> enabled;
+        std::function<bool()> checked;
+        std::function<QString()> text;
+    };
+    std::vector<State> states_;
+};
+
+// "&Undo Place number", or "&Undo" with nothing to undo.
+QString withWhat(const char* verb, const QString& what)
+{
+    return what.isEmpty() ? QString(verb) : QString(verb) + " " + what;
+}
+
+// Every entry, menu by menu. A button's command is a click on the button, so it acts exactly as the
+// button does; the entry is enabled when the button is and the handler's own guards let it act.
+std::vector<MenuEntry> menuEntries(QMainWindow& window, TForm1& form)
+{
+    BoardHistory& history = *form.history;
+    const auto click = [](SpeedButton* button) { return [button] { button->click(); }; };
+    const auto idle = [&form] { return !form.searching; };
+    return {
+        {"&Game", "actionOpen", "&Open...", Command::open, false, click(form.OpenBtn), idle},
+        {"&Game", "actionSave", "&Save...", Command::save, false, click(form.SaveBtn),
+         [&form] { return !form.searching && form.mode == modePlay; }},
+        {"&Game", "actionQuit", "&Quit", Command::quit, true, [&window] { window.close(); }},
+
+        {"&Edit", "actionUndo", "&Undo", Command::undo, false, [&history] { history.undo(); },
+         [&history] { return history.canUndo(); }, {},
+         [&history] { return withWhat("&Undo", history.stack().undoText()); }},
+        {"&Edit", "actionRedo", "&Redo", Command::redo, false, [&history] { history.redo(); },
+         [&history] { return history.canRedo(); }, {},
+         [&history] { return withWhat("&Redo", history.stack().redoText()); }},
+        {"&Edit", "actionClear", "&Clear", Command::clear, true, click(form.ClearBtn),
+         [&form] { return form.ClearBtn->isEnabled(); }},
+
+        {"&Puzzle", "actionNewMode", "&New mode", Command::newMode, false, click(form.NewMenuBtn), idle,
+         [&form] { return form.mode == modeNew; }},
+        {"&Puzzle", "actionPlayMode", "&Play mode", Command::playMode, false, click(form.PlayMenuBtn), idle,
+         [&form] { return form.mode == modePlay; }},
+        {"&Puzzle", "actionOriginal", "&Original", Command::original, true, click(form.OrgBtn),
+         [&form] { return form.OrgBtn->isEnabled() && !form.searching; }},
+        {"&Puzzle", "actionSolve", "&Solve", Command::solve, false, click(form.solveBtn),
+         [&form] { return form.solveBtn->isEnabled() && !form.searching && form.numberingPassed; }},
+        {"&Puzzle", "actionStop", "S&top", Command::stop, false, click(form.stopBtn),
+         [&form] { return form.searching; }},
+
+        {"&Help", "actionHelp", "&Help", Command::help, false, click(form.HelpBtn)},
+        {"&Help", "actionAbout", "&About lum", Command::about, false,
+         [&window, &form] { showAboutBox(window, form.versionlabel->text()); }},
+    };
+}
+
+}  // namespace
+
+void buildMenuBar(QMainWindow& window, TForm1& form)
+{
+    auto* states = new MenuStates(&window);
+    std::map<QString, QMenu*> menus;
+    std::map<QMenu*, QActionGroup*> choices;
+    for (const MenuEntry& entry : menuEntries(window, form)) {
+        QMenu*& menu = menus[entry.menu];
+        if (!menu) {
+            menu = window.menuBar()->addMenu(entry.menu);
+            QObject::connect(menu, &QMenu::aboutToShow, states, &MenuStates::refresh);
+        }
+        if (entry.separated)
+            menu->addSeparator();
+        QAction* action = menu->addAction(entry.text);
+        action->setObjectName(entry.name);
+        action->setShortcuts(commandKeys(entry.command));
+        if (entry.checked) {
+            QActionGroup*& group = choices[menu];
+            if (!group)
+                group = new QActionGroup(menu);
+            action->setCheckable(true);
+            group->addAction(action);
+        }
+        QObject::connect(action, &QAction::triggered, states, [run = entry.run, states] {
+            run();
+            states->refresh();
+        });
+        states->add(action, entry);
+    }
+    QObject::connect(&form, &TForm1::commandsChanged, states, &MenuStates::refresh);
+    QObject::connect(&form.history->stack(), &QUndoStack::indexChanged, states, &MenuStates::refresh);
+    states->refresh();
+}
+
+}  // namespace lum

@@ -1,0 +1,59 @@
+// Taking and restoring snapshots of the board and the window, and drawing the board anew from its cells.
+#include "window_snapshot.h"
+
+#include "Unit1.h"
+
+#include "paint_box.h"
+#include "puzzle_files.h"
+#include "up_down.h"
+
+#include <QLabel>
+
+namespace lum {
+
+WindowSnapshot TForm1::takeSnapshot() const
+{
+    WindowSnapshot snapshot;
+    snapshot.board = boardState();
+    snapshot.name = gameName;
+    snapshot.mode = mode;
+    snapshot.numberingPassed = numberingPassed;
+    snapshot.pathHidden = pathHidden;
+    snapshot.caption = windowTitle();
+    snapshot.status = msglabel->text();
+    return snapshot;
+}
+
+void TForm1::restoreSnapshot(const WindowSnapshot& snapshot)
+{
+    setBoardState(snapshot.board);
+    gameName = snapshot.name;
+    // A drag under way belonged to the board that goes.
+    dragState = dragIdle;
+    wallDragging = false;
+    numberingPassed = snapshot.numberingPassed;
+    showMode(snapshot.mode);
+    redrawBoard();
+    if (mode == modePlay && !snapshot.pathHidden)
+        drawPath();
+    pathHidden = snapshot.pathHidden;
+    showBoard();
+    setWindowTitle(snapshot.caption);
+    msglabel->setText(snapshot.status);
+}
+
+void TForm1::redrawBoard()
+{
+    clearBitmap(*boardBitmap);
+    layoutBoard();
+    drawFrame(PaintBox1, 2);
+    Hupdown->setPosition(hsize);
+    Vupdown->setPosition(vsize);
+    for (int i = 1; i <= boardCells(); ++i) {
+        const auto cell = static_cast<std::uint8_t>(i);
+        drawWalls(cell);
+        drawNumber(cell);
+    }
+}
+
+}  // namespace lum
