@@ -1,5 +1,6 @@
 // The program: reads the command line, calibrates the cycle timer, then shows the main window, with the
 // puzzle file given on the command line opened, until it is closed.
+#include "Unit1.h"
 #include "command_line.h"
 #include "main_window.h"
 #include "timer_unit.h"

@@ -4,7 +4,7 @@
 #include "Unit1.h"
 
 #include "paint_box.h"
-#include "puzzle_files.h"
+#include "open_save_workers.h"
 #include "up_down.h"
 
 #include <QLabel>

@@ -11,7 +11,7 @@
 #include "board_history.h"
 #include "file_fixtures.h"
 #include "path.h"
-#include "puzzle_files.h"
+#include "open_save_workers.h"
 #include "speed_button.h"
 #include "up_down.h"
 #include "window_snapshot.h"

@@ -12,7 +12,7 @@
 #include "page_links.h"
 #include "paint_box.h"
 #include "path.h"
-#include "puzzle_files.h"
+#include "open_save_workers.h"
 #include "speed_button.h"
 #include "tag.h"
 
