@@ -87,7 +87,8 @@ public:
 
     // ---- The bitmaps, created with the window and freed with it.
     std::unique_ptr<Bitmap> gridBitmap;   // grid layer: grid lines, walls, numbers
-    std::unique_ptr<Bitmap> boardBitmap;  // path layer; receives every composition and is what the screen shows
+    // Path layer; at pixel ratio 1 it receives every composition and is what the screen shows.
+    std::unique_ptr<Bitmap> boardBitmap;
     std::unique_ptr<Bitmap> dotBitmap;    // the path dot
     std::unique_ptr<Bitmap> cellBitmap;   // scratch copy of one cell
     std::unique_ptr<Bitmap> clockBitmap;  // the clock face without its hand
@@ -135,6 +136,7 @@ public:
     void refreshRect(const QRect& rect);      // composes and shows one cell square
     void refreshCell(std::uint8_t cell);      // composes and shows one cell
     void clearBitmap(Bitmap& bitmap);         // fills a bitmap with white
+    void matchPixelRatio();                   // the layers drawn anew when the screen's pixel ratio changed
     void PaintBox1Paint();                    // paint handler of the board
 
     // ---- Board editing by mouse (board_editing.cpp); the handlers also feed the path drag.
