@@ -6,6 +6,7 @@
 #include "bitmap.h"
 #include "surface.h"
 
+#include <QPolygon>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -103,6 +104,8 @@ public:
     std::uint8_t dragTarget = 0;  // the neighbour that the step under way goes to
     std::uint8_t lastZone = 0;    // the zone of the last pointer position the drag accepted
     std::uint8_t dragDir = 0;     // the direction of the step under way
+    QPoint dragPoint;             // the drag's pointer position up to which its way has been followed
+    QPolygon gapPoints;           // the positions in gaps since, followed when the pointer shows in a zone
 
     // ---- Platform seams; tests replace them.
     // Shows a web page in the default browser.
@@ -149,7 +152,11 @@ public:
 
     // ---- Path drawing and the path check (path_drawing.cpp).
     std::uint8_t zoneOf(int x, int y) const;                // the hit zone of a pixel
-    void dragPath(DragEvent event, int x, int y);           // the path drag's state machine
+    void dragPath(DragEvent event, int x, int y);           // the path drag: a press, a move or a release
+    void followWay(QPoint to);                              // feeds the drag every zone on the pointer's way
+    void followLine(QPoint from, QPoint to);                // every zone on a straight way, pixel by pixel
+    void dragThrough(std::uint8_t cell, std::uint8_t zone); // one zone of the way, after one it must have passed
+    void dragTo(std::uint8_t cell, std::uint8_t zone);      // the drag's state machine, on one zone
     void abandonDrag();                                     // ends a drag when the pointer leaves the board
     bool canStep(std::uint8_t cell, std::uint8_t dir, std::uint8_t& target) const;  // may the path step; the neighbour
     void cutPathAfter(std::uint8_t cell);                   // drops every cell after `cell` from the path
