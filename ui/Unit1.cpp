@@ -93,6 +93,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), surface_(*this, buttonFace())
 
     createControls();
     connectHandlers();
+    setUpKeyboard();
     FormCreate();
     centreOnScreen(*this);
 }

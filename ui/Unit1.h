@@ -1,6 +1,6 @@
 // The main window: its controls, bitmaps and state, and every handler; the work is split by job over
 // Unit1.cpp (window and controls), board_rendering.cpp, board_editing.cpp, path_drawing.cpp,
-// search_control.cpp, modes.cpp and open_save.cpp.
+// keyboard_play.cpp, search_control.cpp, modes.cpp and open_save.cpp.
 #pragma once
 
 #include "bitmap.h"
@@ -17,7 +17,9 @@
 
 class QCheckBox;
 class QFileDialog;
+class QKeyEvent;
 class QLabel;
+class QPainter;
 
 namespace lum {
 
@@ -107,6 +109,10 @@ public:
     QPoint dragPoint;             // the drag's pointer position up to which its way has been followed
     QPolygon gapPoints;           // the positions in gaps since, followed when the pointer shows in a zone
 
+    // ---- Keyboard state (keyboard_play.cpp).
+    bool cursorShown = false;  // the new-mode cell cursor, shown from the first key to the next mouse press
+    QPoint cursorAt;           // the cursor's column and row; kept on the board when it shrinks
+
     // ---- Platform seams; tests replace them.
     // Shows a web page in the default browser.
     std::function<void(const QUrl&)> openUrl;
@@ -163,6 +169,17 @@ public:
     void eraseStep(std::uint8_t cell, std::uint8_t other);  // removes the drawing of a step under way
     void checkPath();                                       // judges the recorded path in the status line
 
+    // ---- Keyboard play (keyboard_play.cpp): arrows lay the path in play mode, move a cell cursor in new mode.
+    void setUpKeyboard();                                     // the window takes the keys; the cursor's overlay
+    bool boardKey(int key, Qt::KeyboardModifiers modifiers);  // acts on a key for the board; whether it was one
+    void stepByKey(std::uint8_t dir);                         // a step from the path's last cell, or back
+    void stepBackByKey();                                     // the path's last step back
+    void cursorKey(int key, bool shift);                      // new mode: moves the cursor or edits its cell
+    std::uint8_t cursorCell() const;                          // the cell under the cursor
+    void moveCursor(std::uint8_t dir);                        // the cursor one cell on, within the board
+    void showCursor(bool shown);
+    void drawCursor(QPainter& painter);                       // the cursor, over the shown board only
+
     // ---- Search control and clock (search_control.cpp).
     void solveBtnClick();   // runs the search unless one runs
     void stopBtnClick();    // ends a running search after its slice
@@ -189,6 +206,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;  // keyboard_play.cpp
     void closeEvent(QCloseEvent* event) override;  // search_control.cpp: closing during a search
 
 private:

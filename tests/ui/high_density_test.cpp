@@ -161,3 +161,13 @@ TEST_F(HighDensityTest, OnAScreenOfAnotherRatioTheLayersAndTheClockAreDrawnAnew)
     EXPECT_EQ(form.clockBitmap->ratio(), 2);
     EXPECT_EQ(form.grab().toImage(), shot);
 }
+
+TEST_F(HighDensityTest, TheCursorIsDrawnAtTheScreensResolution)
+{
+    form.enterNewMode();
+    QTest::keyClick(form.windowHandle(), Qt::Key_Right);
+    const QImage box = form.PaintBox1->grab().toImage();
+    ASSERT_EQ(box.size(), QSize(602, 602));
+    for (int x = 8; x <= 15; ++x)
+        EXPECT_EQ(box.pixel(x, 50) == red, x >= 10 && x <= 13) << x;
+}
