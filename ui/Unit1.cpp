@@ -97,6 +97,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), surface_(*this, buttonFace())
     setToolTips();
     history = new BoardHistory(*this);
     connectHandlers();
+    setUpKeyboard();
     FormCreate();
     if (isWindow())
         centreOnScreen(*this);

@@ -1,11 +1,12 @@
 // The main window: its controls, bitmaps and state, and every handler; the work is split by job over
 // Unit1.cpp (window and controls), board_rendering.cpp, board_editing.cpp, path_drawing.cpp,
-// search_control.cpp, modes.cpp, open_save.cpp, window_snapshot.cpp and tooltips.cpp.
+// keyboard_play.cpp, search_control.cpp, modes.cpp, open_save.cpp, window_snapshot.cpp and tooltips.cpp.
 #pragma once
 
 #include "bitmap.h"
 #include "surface.h"
 
+#include <QPolygon>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -16,7 +17,9 @@
 
 class QCheckBox;
 class QFileDialog;
+class QKeyEvent;
 class QLabel;
+class QPainter;
 
 namespace lum {
 
@@ -102,7 +105,8 @@ public:
 
     // ---- The bitmaps, created with the window and freed with it.
     std::unique_ptr<Bitmap> gridBitmap;   // grid layer: grid lines, walls, numbers
-    std::unique_ptr<Bitmap> boardBitmap;  // path layer; receives every composition and is what the screen shows
+    // Path layer; at pixel ratio 1 it receives every composition and is what the screen shows.
+    std::unique_ptr<Bitmap> boardBitmap;
     std::unique_ptr<Bitmap> dotBitmap;    // the path dot
     std::unique_ptr<Bitmap> cellBitmap;   // scratch copy of one cell
     std::unique_ptr<Bitmap> clockBitmap;  // the clock face without its hand
@@ -117,6 +121,12 @@ public:
     std::uint8_t dragTarget = 0;  // the neighbour that the step under way goes to
     std::uint8_t lastZone = 0;    // the zone of the last pointer position the drag accepted
     std::uint8_t dragDir = 0;     // the direction of the step under way
+    QPoint dragPoint;             // the drag's pointer position up to which its way has been followed
+    QPolygon gapPoints;           // the positions in gaps since, followed when the pointer shows in a zone
+
+    // ---- Keyboard state (keyboard_play.cpp).
+    bool cursorShown = false;  // the new-mode cell cursor, shown from the first key to the next mouse press
+    QPoint cursorAt;           // the cursor's column and row; kept on the board when it shrinks
 
     // ---- Platform seams; tests replace them.
     // Shows a web page in the default browser; false when no browser could show it.
@@ -153,6 +163,7 @@ public:
     void refreshRect(const QRect& rect);      // composes and shows one cell square
     void refreshCell(std::uint8_t cell);      // composes and shows one cell
     void clearBitmap(Bitmap& bitmap);         // fills a bitmap with white
+    void matchPixelRatio();                   // the layers drawn anew when the screen's pixel ratio changed
     void PaintBox1Paint();                    // paint handler of the board
 
     // ---- Board editing by mouse (board_editing.cpp); the handlers also feed the path drag.
@@ -165,12 +176,27 @@ public:
 
     // ---- Path drawing and the path check (path_drawing.cpp).
     std::uint8_t zoneOf(int x, int y) const;                // the hit zone of a pixel
-    void dragPath(DragEvent event, int x, int y);           // the path drag's state machine
+    void dragPath(DragEvent event, int x, int y);           // the path drag: a press, a move or a release
+    void followWay(QPoint to);                              // feeds the drag every zone on the pointer's way
+    void followLine(QPoint from, QPoint to);                // every zone on a straight way, pixel by pixel
+    void dragThrough(std::uint8_t cell, std::uint8_t zone); // one zone of the way, after one it must have passed
+    void dragTo(std::uint8_t cell, std::uint8_t zone);      // the drag's state machine, on one zone
     void abandonDrag();                                     // ends a drag when the pointer leaves the board
     bool canStep(std::uint8_t cell, std::uint8_t dir, std::uint8_t& target) const;  // may the path step; the neighbour
     void cutPathAfter(std::uint8_t cell);                   // drops every cell after `cell` from the path
     void eraseStep(std::uint8_t cell, std::uint8_t other);  // removes the drawing of a step under way
     void checkPath();                                       // judges the recorded path in the status line
+
+    // ---- Keyboard play (keyboard_play.cpp): arrows lay the path in play mode, move a cell cursor in new mode.
+    void setUpKeyboard();                                     // the window takes the keys; the cursor's overlay
+    bool boardKey(int key, Qt::KeyboardModifiers modifiers);  // acts on a key for the board; whether it was one
+    void stepByKey(std::uint8_t dir);                         // a step from the path's last cell, or back
+    void stepBackByKey();                                     // the path's last step back
+    void cursorKey(int key, bool shift);                      // new mode: moves the cursor or edits its cell
+    std::uint8_t cursorCell() const;                          // the cell under the cursor
+    void moveCursor(std::uint8_t dir);                        // the cursor one cell on, within the board
+    void showCursor(bool shown);
+    void drawCursor(QPainter& painter);                       // the cursor, over the shown board only
 
     // ---- Search control and clock (search_control.cpp).
     void setSearching(bool on);  // starts or ends a search's run and tells the commands
@@ -213,6 +239,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;  // keyboard_play.cpp
     void closeEvent(QCloseEvent* event) override;  // search_control.cpp: closing during a search
 
 private:

@@ -1,5 +1,6 @@
 // Drawing the board: a grid layer (grid lines, walls, numbers) over a path layer, composed whole or one
-// cell at a time and shown in the paint box; and the paint box's place and frame on the window.
+// cell at a time and shown in the paint box, at the screen's pixel ratio; and the paint box's place and
+// frame on the window.
 #include "Unit1.h"
 
 #include "board.h"
@@ -16,8 +17,6 @@ using namespace colours;
 
 const QColor gridGrey(160, 160, 160);
 const QColor& pathBlue = blue;
-// The grid layer's transparent colour in new mode: nothing is drawn in it, so the layer covers all.
-const QColor noColour(1, 1, 1);
 
 // Lengths of a path bar in pixels, by length index 1 to 3.
 constexpr int barLengths[4] = {0, 15, 30, 50};
@@ -38,25 +37,61 @@ bool onBoard(int cell)
     return cell >= 1 && cell <= boardCells();
 }
 
+// At ratio 1 the layers are composed in the path layer, which the paint box then shows. Above it the
+// grid layer's smoothed edges blend into what lies under them, and in the path layer they would blend
+// again at every composition: there the layers are composed on the screen, and the path layer keeps
+// the path alone.
+bool composedOnScreen(const Bitmap& gridLayer)
+{
+    return gridLayer.seeThrough();
+}
+
+// The path dot, a disc of 30 pixels in the middle of its 50-pixel bitmap.
+void drawDot(Bitmap& dotBitmap)
+{
+    Canvas& dot = dotBitmap.canvas();
+    dot.setBrush(white);
+    dot.fillRect(dotBitmap.rect());
+    dot.setPen(pathBlue);
+    dot.setBrush(pathBlue);
+    dot.ellipse(QRect(10, 10, 30, 30));
+}
+
 }  // namespace
 
 void TForm1::createBitmaps()
 {
-    gridBitmap = std::make_unique<Bitmap>(10, 10);
+    const qreal ratio = PaintBox1->devicePixelRatioF();
+    gridBitmap = std::make_unique<Bitmap>(10, 10, white, ratio);
     gridBitmap->setTransparentColour(white);
-    boardBitmap = std::make_unique<Bitmap>(10, 10);
+    boardBitmap = std::make_unique<Bitmap>(10, 10, white, ratio);
     clearBitmap(*gridBitmap);
 
-    dotBitmap = std::make_unique<Bitmap>(50, 50);
+    dotBitmap = std::make_unique<Bitmap>(50, 50, white, ratio);
     dotBitmap->setTransparentColour(white);
-    clearBitmap(*dotBitmap);
-    Canvas& dot = dotBitmap->canvas();
-    dot.setPen(pathBlue);
-    dot.setBrush(pathBlue);
-    dot.ellipse(QRect(10, 10, 30, 30));
+    drawDot(*dotBitmap);
 
-    cellBitmap = std::make_unique<Bitmap>(50, 50);
+    cellBitmap = std::make_unique<Bitmap>(50, 50, white, ratio);
     cellBitmap->setTransparentColour(white);
+}
+
+void TForm1::matchPixelRatio()
+{
+    const qreal ratio = PaintBox1->devicePixelRatioF();
+    if (gridBitmap->ratio() == ratio)
+        return;
+    for (Bitmap* layer : {gridBitmap.get(), boardBitmap.get(), dotBitmap.get(), cellBitmap.get()})
+        layer->setRatio(ratio);
+    drawDot(*dotBitmap);
+    drawGrid();
+    for (int i = 1; i <= boardCells(); ++i) {
+        drawWalls(static_cast<std::uint8_t>(i));
+        drawNumber(static_cast<std::uint8_t>(i));
+    }
+    // A running search shows no path until it ends.
+    clearBitmap(*boardBitmap);
+    if (mode == modePlay && !searching)
+        drawPath();
 }
 
 void TForm1::clearBitmap(Bitmap& bitmap)
@@ -206,20 +241,35 @@ void TForm1::drawPath()
 
 void TForm1::showBoard()
 {
-    gridBitmap->setTransparentColour(mode == modePlay ? white : noColour);
-    boardBitmap->canvas().draw(QPoint(0, 0), *gridBitmap);
-    PaintBox1->canvas().draw(QPoint(0, 0), *boardBitmap);
+    // In new mode the grid layer covers the path layer; in play mode the path shows through its white.
+    const QRect all = boardBitmap->rect();
+    const bool onScreen = composedOnScreen(*gridBitmap);
+    Canvas& composite = onScreen ? PaintBox1->canvas() : boardBitmap->canvas();
+    if (mode == modePlay) {
+        if (onScreen)
+            composite.copyRect(all, *boardBitmap, all);
+        composite.draw(QPoint(0, 0), *gridBitmap);
+    } else {
+        composite.copyRect(all, *gridBitmap, all);
+    }
+    if (!onScreen)
+        PaintBox1->canvas().draw(QPoint(0, 0), *boardBitmap);
 }
 
 void TForm1::refreshRect(const QRect& rect)
 {
+    const bool onScreen = composedOnScreen(*gridBitmap);
+    Canvas& composite = onScreen ? PaintBox1->canvas() : boardBitmap->canvas();
     if (mode == modePlay) {
+        if (onScreen)
+            composite.copyRect(rect, *boardBitmap, rect);
         cellBitmap->canvas().copyRect(QRect(0, 0, cellSize, cellSize), *gridBitmap, rect);
-        boardBitmap->canvas().draw(rect.topLeft(), *cellBitmap);
+        composite.draw(rect.topLeft(), *cellBitmap);
     } else {
-        boardBitmap->canvas().copyRect(rect, *gridBitmap, rect);
+        composite.copyRect(rect, *gridBitmap, rect);
     }
-    PaintBox1->canvas().copyRect(rect, *boardBitmap, rect);
+    if (!onScreen)
+        PaintBox1->canvas().copyRect(rect, *boardBitmap, rect);
 }
 
 void TForm1::refreshCell(std::uint8_t cell)
@@ -229,6 +279,7 @@ void TForm1::refreshCell(std::uint8_t cell)
 
 void TForm1::PaintBox1Paint()
 {
+    matchPixelRatio();
     showBoard();
 }
 

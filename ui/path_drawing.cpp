@@ -1,10 +1,16 @@
 // Drawing a path by hand in play mode, step by step through the cells' edge strips, and judging it.
 //
-// A step from the path's last cell to a neighbour needs the pointer seen, in separate moves, in the
+// A step from the path's last cell to a neighbour needs the pointer seen, one zone after another, in the
 // cell's strip toward the neighbour, in the neighbour's facing strip and in the neighbour's centre; the
 // bar grows 15, 30 and 50 pixels on the way and only the last of them records the step. Going from the
 // last cell into the strip facing the cell before takes the last step out at once. A release ends the
 // drag and judges the path.
+//
+// However far apart two pointer positions lie, the drag follows the straight way between them pixel by
+// pixel and meets every zone on it; the way to a position in a gap is followed once the pointer shows in
+// a zone again. Where the way crosses an edge between two cells it counts as passing the strips on both
+// sides, and in a step under way any zone of the neighbour past its facing strip counts as reaching its
+// centre: a drag that rounds a corner through the gaps still makes its steps.
 #include "Unit1.h"
 
 #include "board.h"
@@ -13,6 +19,10 @@
 #include "path.h"
 
 #include <QLabel>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 namespace lum {
 
@@ -46,6 +56,25 @@ bool isBoardCell(int cell)
     return cell >= 1 && cell <= boardCells();
 }
 
+// The direction of the edge between two cells that one pixel's move crosses, 0 for none; a move over a
+// grid crossing into the cell diagonally beyond passes no strip and counts as none.
+std::uint8_t edgeCrossed(QPoint from, QPoint to)
+{
+    const int columns = to.x() / cellSize - from.x() / cellSize;
+    const int rows = to.y() / cellSize - from.y() / cellSize;
+    if (rows == 0 && columns != 0)
+        return columns > 0 ? dirRight : dirLeft;
+    if (columns == 0 && rows != 0)
+        return rows > 0 ? dirDown : dirUp;
+    return 0;
+}
+
+// Whether a board pixel lies in a cell; the closing grid lines at the right and the bottom do not.
+bool onCells(QPoint p)
+{
+    return p.x() >= 0 && p.y() >= 0 && p.x() < hsize * cellSize && p.y() < vsize * cellSize;
+}
+
 bool isFree(std::uint8_t cell)
 {
     return cells[cell].inDir == 0 && cells[cell].outDir == 0;
@@ -75,7 +104,12 @@ void TForm1::dragPath(DragEvent event, int x, int y)
         if (dragState == dragLeaving || dragState == dragEntering)
             eraseStep(dragCell, dragTarget);
         dragState = dragIdle;
+        gapPoints.clear();
         checkPath();
+        return;
+    }
+    if (event == DragEvent::move) {
+        followWay(QPoint(x, y));
         return;
     }
     if (z == zoneNone)
@@ -97,9 +131,61 @@ void TForm1::dragPath(DragEvent event, int x, int y)
         lastZone = zoneCenter;
         dragDir = 0;
         dragState = dragAtCell;
-        return;
+        dragPoint = QPoint(x, y);
+        gapPoints.clear();
     }
+}
 
+void TForm1::followWay(QPoint to)
+{
+    if (dragState == dragIdle)
+        return;
+    gapPoints.append(to);
+    // A position in a gap tells nothing yet: the way through it is followed once the pointer shows in a
+    // zone again, and dropped when the drag ends first.
+    if (zoneOf(to.x(), to.y()) == zoneNone)
+        return;
+    for (QPoint p : std::as_const(gapPoints)) {
+        followLine(dragPoint, p);
+        dragPoint = p;
+    }
+    gapPoints.clear();
+}
+
+void TForm1::followLine(QPoint from, QPoint to)
+{
+    const QPoint way = to - from;
+    const int steps = std::max(std::abs(way.x()), std::abs(way.y()));
+    QPoint before = from;
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint p = from + way * i / steps;
+        // The closing grid lines lie in no cell.
+        if (onCells(p) && onCells(before)) {
+            const auto c = static_cast<std::uint8_t>(cellAt(p.x(), p.y()));
+            const std::uint8_t dir = edgeCrossed(before, p);
+            if (dir != 0) {
+                dragThrough(static_cast<std::uint8_t>(cellAt(before.x(), before.y())), dir);
+                dragThrough(c, reverseZone[dir]);
+            }
+            const std::uint8_t z = zoneOf(p.x(), p.y());
+            if (z != zoneNone)
+                dragThrough(c, z);
+        }
+        before = p;
+    }
+}
+
+void TForm1::dragThrough(std::uint8_t cell, std::uint8_t zone)
+{
+    // Rounding a corner inside the neighbour, the way can go from its facing strip to another of its
+    // strips past the gaps at the corner, missing the centre: there it has reached the neighbour.
+    if (dragState == dragEntering && cell == dragTarget && zone != zoneCenter && zone != reverseZone[dragDir])
+        dragTo(cell, zoneCenter);
+    dragTo(cell, zone);
+}
+
+void TForm1::dragTo(std::uint8_t c, std::uint8_t z)
+{
     if (z == lastZone)
         return;
     switch (dragState) {
@@ -162,6 +248,7 @@ void TForm1::abandonDrag()
     if (dragState == dragLeaving || dragState == dragEntering)
         eraseStep(dragCell, dragTarget);
     dragState = dragIdle;
+    gapPoints.clear();
 }
 
 bool TForm1::canStep(std::uint8_t cell, std::uint8_t dir, std::uint8_t& target) const

@@ -136,6 +136,9 @@ void TForm1::runSearch()
 
 void TForm1::clockboxPaint()
 {
+    // On a screen of another pixel density the face is drawn anew.
+    if (clockBitmap->ratio() != clockbox->devicePixelRatioF())
+        buildClockFace();
     drawClockHand();
 }
 
@@ -143,7 +146,7 @@ void TForm1::buildClockFace()
 {
     const int w = clockbox->width();
     const int h = clockbox->height();
-    clockBitmap = std::make_unique<Bitmap>(w, h, palette().color(QPalette::Window));
+    clockBitmap = std::make_unique<Bitmap>(w, h, palette().color(QPalette::Window), clockbox->devicePixelRatioF());
     Canvas& face = clockBitmap->canvas();
     face.setPen(black);
     face.setBrush(white);

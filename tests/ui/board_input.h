@@ -7,6 +7,7 @@
 #include "board.h"
 #include "paint_box.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 #include <QWindow>
@@ -31,6 +32,16 @@ inline void layPath(const std::vector<int>& path)
         }
         before = c;
     }
+}
+
+// How many pixels of the image have exactly the colour.
+inline int pixelsOf(const QImage& image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == colour;
+    return count;
 }
 
 class BoardInputTest : public WindowTest {

@@ -6,6 +6,7 @@
 #include "speed_button.h"
 #include "up_down.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -189,6 +190,20 @@ TEST(PaintBox, ShowsWhatHandlersDrewAndWhatThePaintHandlerDraws)
     EXPECT_EQ(shown.pixel(5, 5), qRgb(255, 0, 0));
     EXPECT_EQ(shown.pixel(55, 55), qRgb(0, 0, 255));
     EXPECT_EQ(shown.pixel(30, 30), qRgb(255, 255, 255));
+}
+
+TEST(PaintBox, DrawsItsOverlayOnTheScreenOnly)
+{
+    PaintBoxWindow w;
+    w.box->canvas().setBrush(Qt::red);
+    w.box->canvas().fillRect(QRect(0, 0, 20, 20));
+    w.box->setOverlay([](QPainter& painter) { painter.fillRect(QRect(10, 10, 20, 20), Qt::blue); });
+    const QImage shown = w.box->grab().toImage();
+    EXPECT_EQ(shown.pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(15, 15), qRgb(0, 0, 255));
+    EXPECT_EQ(shown.pixel(25, 25), qRgb(0, 0, 255));
+    EXPECT_EQ(w.box->screen().pixel(15, 15), qRgb(255, 0, 0));
+    EXPECT_EQ(w.box->screen().pixel(25, 25), qRgb(255, 255, 255));
 }
 
 TEST(PaintBox, TheCanvasFollowsTheBoxsSizeBeforeItIsShown)

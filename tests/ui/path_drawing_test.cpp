@@ -1,6 +1,6 @@
 // Drawing a path by hand on the real paint box in play mode: the hit zones, steps forward and back with
 // their bars on the path layer, refused steps, presses on and off the path, the judgement at the
-// release, leaving the board, and the cases where the mouse must draw nothing.
+// release, leaving the board, fast drags and corners, and the cases where the mouse must draw nothing.
 #include "board_input.h"
 
 #include "board.h"
@@ -8,9 +8,11 @@
 #include "board_geometry.h"
 
 #include <QLabel>
+#include <QPointF>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -57,6 +59,67 @@ Path serpentine()
     return path;
 }
 
+// Every cell of a 6 x 6 board, round the edge clockwise and on inward: 1 to 6, down to 36, back to 31,
+// up to 7, and so on to cell 21; it turns in all four ways.
+Path spiral()
+{
+    return {1,  2,  3,  4,  5,  6,  12, 18, 24, 30, 36, 35, 34, 33, 32, 31, 25, 19,
+            13, 7,  8,  9,  10, 11, 17, 23, 29, 28, 27, 26, 20, 14, 15, 16, 22, 21};
+}
+
+QPointF centreOf(int cell)
+{
+    return QPointF(cellRect(static_cast<std::uint8_t>(cell)).topLeft()) + QPointF(25, 25);
+}
+
+// A way through the centres of the path's cells with its corners rounded by quarter circles of the
+// radius (0 for sharp corners), as points at most half a pixel apart.
+std::vector<QPointF> wayThrough(const Path& path, double radius)
+{
+    std::vector<QPointF> way{centreOf(path.front())};
+    const auto lineTo = [&way](QPointF to) {
+        const QPointF from = way.back();
+        const int parts = static_cast<int>(std::ceil(std::hypot(to.x() - from.x(), to.y() - from.y()) * 2));
+        for (int k = 1; k <= parts; ++k)
+            way.push_back(from + (to - from) * k / parts);
+    };
+    for (std::size_t i = 1; i + 1 < path.size(); ++i) {
+        const QPointF c = centreOf(path[i]);
+        const QPointF in = (c - centreOf(path[i - 1])) / 50;  // unit vectors along the two steps
+        const QPointF out = (centreOf(path[i + 1]) - c) / 50;
+        if (radius == 0 || in == out) {
+            lineTo(c);
+            continue;
+        }
+        lineTo(c - in * radius);
+        const QPointF middle = c - in * radius + out * radius;
+        for (int k = 1; k <= 64; ++k) {
+            const double angle = M_PI / 2 * k / 64;
+            way.push_back(middle - out * radius * std::cos(angle) + in * radius * std::sin(angle));
+        }
+    }
+    lineTo(centreOf(path.back()));
+    return way;
+}
+
+// Pointer positions along the way: from `phase` pixels on, one every `spacing` pixels, and its end.
+std::vector<QPoint> positionsAlong(const std::vector<QPointF>& way, double spacing, double phase)
+{
+    std::vector<QPoint> positions;
+    double travelled = 0;
+    double next = phase;
+    for (std::size_t i = 1; i < way.size(); ++i) {
+        travelled += std::hypot(way[i].x() - way[i - 1].x(), way[i].y() - way[i - 1].y());
+        if (travelled >= next) {
+            positions.push_back(way[i].toPoint());
+            next += spacing;
+        }
+    }
+    if (positions.empty() || positions.back() != way.back().toPoint())
+        positions.push_back(way.back().toPoint());
+    return positions;
+}
+
 // The board of the edge cases: 6 x 6, 1 in cell 1, no inner walls; a 2 far away makes it playable.
 class PathDrawingTest : public BoardInputTest {
 protected:
@@ -94,14 +157,7 @@ protected:
         return reach;
     }
 
-    int bluePixels() const
-    {
-        int count = 0;
-        for (int y = 0; y < layer().height(); ++y)
-            for (int x = 0; x < layer().width(); ++x)
-                count += layer().pixel(x, y) == blue;
-        return count;
-    }
+    int bluePixels() const { return lum::test::pixelsOf(layer().image(), blue); }
 
     QString status() const { return form.msglabel->text(); }
 
@@ -211,24 +267,30 @@ TEST_F(PathDrawingTest, StepsWorkInEveryDirection)
     EXPECT_EQ(cells[13].inDir, 0);
 }
 
-TEST_F(PathDrawingTest, AJumpOverAZoneMakesNoStep)
+TEST_F(PathDrawingTest, AJumpTakesTheStepsOnItsWayAndAMoveWithinACentreNone)
 {
     pressCentre(1);
-    move(75, 25);  // from one centre straight into the next
+    move(75, 25);  // from one centre straight into the next, over both strips
     EXPECT_EQ(form.dragState, dragAtCell);
-    EXPECT_EQ(bluePixels(), 0);
-    moveThrough({{55, 25}, {95, 25}, {75, 45}, {75, 25}});  // inside cell 2 nothing happens
+    EXPECT_EQ(form.dragCell, 2);
+    EXPECT_EQ(pathCells(), (Path{1, 2}));
+    EXPECT_EQ(blueReach(25), 89);
+    moveThrough({{62, 12}, {88, 38}, {75, 25}});  // within the centre of cell 2 nothing happens
+    EXPECT_EQ(form.dragState, dragAtCell);
+    EXPECT_EQ(pathCells(), (Path{1, 2}));
+
+    move(25, 25);  // back over both strips into the centre of cell 1: the step goes, bar and all
     EXPECT_EQ(form.dragState, dragAtCell);
     EXPECT_EQ(form.dragCell, 1);
+    EXPECT_EQ(pathCells(), Path{1});
     EXPECT_EQ(bluePixels(), 0);
 
-    move(45, 25);  // back through the right strip of cell 1
-    move(75, 25);  // and jumping over the facing strip: still no step
+    move(45, 25);  // into the right strip of cell 1
     EXPECT_EQ(form.dragState, dragLeaving);
     EXPECT_EQ(blueReach(25), 54);
-    EXPECT_EQ(pathCells(), Path{1});
-    moveThrough({{55, 25}, {75, 25}});
-    EXPECT_EQ(pathCells(), (Path{1, 2}));
+    move(225, 25);  // and on over three cells
+    EXPECT_EQ(pathCells(), (Path{1, 2, 3, 4, 5}));
+    EXPECT_EQ(blueReach(25), 239);
 }
 
 TEST_F(PathDrawingTest, GapsBetweenTheZonesDoNoHarm)
@@ -367,7 +429,7 @@ TEST_F(PathDrawingTest, APressAndReleaseWithoutAMoveJudgesTooAndPlayReportsTheDr
     play();
     layPath(serpentine());
     pressCentre(31);
-    release(275, 275);
+    release(25, 275);
     EXPECT_EQ(status(), "Solution found. Congratulations!");
     form.enterPlayMode();
     EXPECT_EQ(status(), "Game is solved.");
@@ -429,12 +491,87 @@ TEST_F(PathDrawingTest, EveryReleaseEndsTheDragAndJudgesWhereverItHappens)
 TEST_F(PathDrawingTest, ASecondPressInTheMiddleOfAStepStartsAfresh)
 {
     pressCentre(1);
-    moveThrough({{45, 25}, {55, 25}, {25, 25}});  // back into the centre by a jump: the step stays under way
+    moveThrough({{25, 75}, {45, 75}, {55, 75}});  // a step to cell 7, and one from 7 to 8 under way
+    ASSERT_EQ(pathCells(), (Path{1, 7}));
     ASSERT_EQ(form.dragState, dragEntering);
+    // Back through 7's right strip and over the corner gaps of 7 and 1 into the centre of 1: the way
+    // meets no zone that ends the step under way.
+    move(25, 25);
+    ASSERT_EQ(form.dragState, dragLeaving);
+    ASSERT_EQ(form.dragCell, 7);
     pressCentre(1, Qt::RightButton);
     EXPECT_EQ(form.dragState, dragAtCell);
+    EXPECT_EQ(form.dragCell, 1);
+    EXPECT_EQ(pathCells(), Path{1});
     EXPECT_EQ(bluePixels(), 0);
     release(25, 25, Qt::RightButton);
+}
+
+TEST_F(PathDrawingTest, DragsAtAnySpeedRecordEveryStepStraightOrRoundingCorners)
+{
+    struct Way {
+        const char* what;
+        Path path;
+        double radius;  // of the rounded corners
+        const char* verdict;
+    };
+    const Way ways[] = {
+        {"along the top row", {1, 2, 3, 4, 5, 6}, 0, "No Solution: empty cells."},
+        {"down the first column", {1, 7, 13, 19, 25, 31}, 0, "No Solution: empty cells."},
+        {"the serpentine, sharp corners", serpentine(), 0, "No solution: wrong path end."},
+        {"the spiral, sharp corners", spiral(), 0, "Solution found. Congratulations!"},
+        {"the spiral, corners rounded by 12 pixels", spiral(), 12, "Solution found. Congratulations!"},
+        {"the spiral, corners rounded by 24 pixels", spiral(), 24, "Solution found. Congratulations!"},
+    };
+    for (const Way& w : ways) {
+        for (int spacing : {5, 12, 20, 50}) {
+            for (double phase : {0.0, spacing * 0.4}) {
+                SCOPED_TRACE(testing::Message() << w.what << ", every " << spacing << " pixels from " << phase);
+                numberedBoard(6, 6, {{1, 1}, {21, 2}});
+                play();
+                pressCentre(w.path.front());
+                const std::vector<QPoint> positions = positionsAlong(wayThrough(w.path, w.radius), spacing, phase);
+                for (QPoint p : positions) {
+                    move(p.x(), p.y());
+                    // In a cell's centre the path ends on that cell, with every step before it recorded.
+                    if (form.zoneOf(p.x(), p.y()) != zoneCenter)
+                        continue;
+                    const auto reached = std::find(w.path.begin(), w.path.end(), cellAt(p.x(), p.y()));
+                    ASSERT_EQ(pathCells(), Path(w.path.begin(), reached + 1)) << "at " << p.x() << "," << p.y();
+                }
+                release(positions.back().x(), positions.back().y());
+                EXPECT_EQ(pathCells(), w.path);
+                EXPECT_EQ(status(), w.verdict);
+            }
+        }
+    }
+}
+
+TEST_F(PathDrawingTest, ACornerCutThroughTheGapsMakesItsSteps)
+{
+    struct Case {
+        const char* what;
+        std::vector<QPoint> moves;  // after a press in the centre of cell 1
+    };
+    const Case cases[] = {
+        // In cell 2 from its left strip straight to its bottom strip, by the gaps at its corner.
+        {"past the centre of the cell rounded", {{45, 25}, {55, 30}, {62, 44}, {75, 75}}},
+        // From the left strip of cell 2 over the gaps at its corner and the edge into the top strip of 8.
+        {"over a grid crossing into the cell beyond", {{45, 25}, {55, 38}, {62, 53}, {75, 75}}},
+        // From cell 1's centre past its corner into the gap of cell 2 and on to the top strip of 8.
+        {"round the corner of both cells", {{45, 25}, {47, 47}, {53, 47}, {60, 56}, {75, 75}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.OrgBtnClick();
+        pressCentre(1);
+        for (QPoint p : c.moves)
+            move(p.x(), p.y());
+        EXPECT_EQ(pathCells(), (Path{1, 2, 8}));
+        EXPECT_EQ(form.dragState, dragAtCell);
+        EXPECT_EQ(form.dragCell, 8);
+        release(75, 75);
+    }
 }
 
 TEST_F(PathDrawingTest, NothingIsDrawnOrJudgedWithoutAPassedNumberingCheck)

@@ -1,4 +1,5 @@
-// A canvas over one 32-bit image: pen, brush and font, and pixel-exact drawing with antialiasing off.
+// A canvas over one bitmap: pen, brush and font; pixel-exact drawing with antialiasing off at ratio 1,
+// smoothed edges above it.
 #pragma once
 
 #include <QColor>
@@ -18,9 +19,12 @@ class Bitmap;
 
 // Every QRect names the pixels it covers, as in Qt: QRect(l, t, w, h) covers columns l to l + w - 1,
 // so a rectangle given with its right and bottom edge excluded, (l, t)-(r, b), is QRect(l, t, r - l, b - t).
+// Coordinates are the bitmap's pixels at every ratio. Above ratio 1, lines and outlines are as wide as
+// their pen in pixels of the drawing, ellipses, slanted lines and text are smoothed, and drawing in a
+// see-through bitmap's transparent colour makes what it covers see-through.
 class Canvas {
 public:
-    explicit Canvas(QImage& target);
+    explicit Canvas(Bitmap& target);
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
@@ -41,7 +45,8 @@ public:
     void textOut(int x, int y, const QString& text);
     int textWidth(const QString& text) const;
 
-    // Copies a rectangle of `source` into a rectangle of the same size here, opaque.
+    // Copies a rectangle of `source` into a rectangle of the same size here, opaque: the target shows what
+    // the source shows (a see-through copy between see-through bitmaps of one transparent colour).
     void copyRect(const QRect& dest, const Bitmap& source, const QRect& sourceRect);
     // Draws all of `source` with its top-left corner at `at`, leaving pixels of its transparent colour out.
     void draw(const QPoint& at, const Bitmap& source);
@@ -51,9 +56,14 @@ public:
 
 private:
     void preparePainter(QPainter& painter) const;
+    // Above ratio 1: sets the painter to put the colour on, or to take off what is there where the colour
+    // is the see-through one; returns the colour to paint with.
+    QColor ink(QPainter& painter, const QColor& colour) const;
     void changed(const QRect& rect);
+    QImage& image();
+    bool exact() const;  // at ratio 1
 
-    QImage* target_;
+    Bitmap& target_;
     QColor penColour_ = Qt::black;
     int penWidth_ = 1;
     QColor brushColour_ = Qt::white;

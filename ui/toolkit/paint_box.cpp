@@ -1,7 +1,10 @@
-// A paint box with paint and mouse events.
+// A paint box with paint and mouse events and an overlay.
 #include "paint_box.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+
+#include <utility>
 
 namespace lum {
 
@@ -11,9 +14,19 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent), surface_(*this, Qt::white
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void PaintBox::setOverlay(std::function<void(QPainter&)> overlay)
+{
+    overlay_ = std::move(overlay);
+    update();
+}
+
 void PaintBox::paintEvent(QPaintEvent* event)
 {
     surface_.paint(*event, [this] { emit painting(); });
+    if (overlay_) {
+        QPainter painter(this);
+        overlay_(painter);
+    }
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event)

@@ -1,9 +1,13 @@
-// A paint box: a plain rectangle that handlers draw on, with its paint and mouse events.
+// A paint box: a plain rectangle that handlers draw on, with its paint and mouse events and an overlay.
 #pragma once
 
 #include "surface.h"
 
 #include <QWidget>
+
+#include <functional>
+
+class QPainter;
 
 namespace lum {
 
@@ -15,6 +19,10 @@ public:
     // Drawing here shows in the box; a paint event repaints from what was drawn last.
     Canvas& canvas() { return surface_.canvas(); }
     const Bitmap& screen() { return surface_.bitmap(); }
+
+    // Drawn over the picture at every paint, on the screen only: screen() never holds it. Changes show
+    // where update() asks for them.
+    void setOverlay(std::function<void(QPainter&)> overlay);
 
 signals:
     // Emitted inside the paint event; what the handler draws is shown by that event.
@@ -34,6 +42,7 @@ protected:
 
 private:
     Surface surface_;
+    std::function<void(QPainter&)> overlay_;
 };
 
 }  // namespace lum

@@ -8,7 +8,9 @@
 namespace lum {
 
 Surface::Surface(QWidget& widget, const QColor& background)
-    : widget_(widget), background_(background), bitmap_(widget.width(), widget.height(), background)
+    : widget_(widget),
+      background_(background),
+      bitmap_(widget.width(), widget.height(), background, widget.devicePixelRatioF())
 {
     bitmap_.canvas().setOnChange([this](const QRect& rect) {
         if (!painting_)
@@ -18,7 +20,9 @@ Surface::Surface(QWidget& widget, const QColor& background)
 
 void Surface::fitWidget()
 {
-    // A hidden widget takes its new size at once but hears of it only when shown, so ask here.
+    // A hidden widget takes its new size at once but hears of it only when shown, so ask here; the
+    // ratio changes when the window moves to a screen of another pixel density.
+    bitmap_.setRatio(widget_.devicePixelRatioF());
     bitmap_.setSize(widget_.width(), widget_.height(), background_);
 }
 
@@ -41,7 +45,9 @@ void Surface::paint(QPaintEvent& event, const std::function<void()>& handler)
     handler();
     painting_ = false;
     QPainter painter(&widget_);
-    painter.drawImage(event.rect(), bitmap_.image(), event.rect());
+    const QRectF shown(event.rect());
+    const qreal r = bitmap_.ratio();
+    painter.drawImage(shown, bitmap_.image(), QRectF(shown.topLeft() * r, shown.size() * r));
 }
 
 }  // namespace lum

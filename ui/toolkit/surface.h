@@ -1,4 +1,5 @@
-// What a widget shows: a bitmap that handlers may draw on at any time and that paint events copy to the screen.
+// What a widget shows: a bitmap that handlers may draw on at any time and that paint events copy to the screen,
+// at the screen's pixel ratio.
 #pragma once
 
 #include "bitmap.h"
@@ -18,7 +19,8 @@ public:
 
     // Drawing here shows on the widget: every change schedules a repaint of its rectangle.
     Canvas& canvas();
-    // The widget's picture, always the widget's size.
+    // The widget's picture, always the widget's size and at its pixel ratio. When the ratio changes, the
+    // picture is resampled until the paint handler draws it anew.
     const Bitmap& bitmap();
 
     // Runs the paint handler, which may draw on the canvas, then copies the exposed part to the screen.
