@@ -11,7 +11,7 @@
 #include "cli_run.h"
 #include "json_text.h"
 #include "printable_name.h"
-#include "special_files.h"
+#include "non_regular_files.h"
 #include "stop_signal.h"
 
 using namespace lum;

@@ -10,7 +10,7 @@
 
 #include "file_access.h"
 #include "file_fixtures.h"
-#include "special_files.h"
+#include "non_regular_files.h"
 
 using namespace lum;
 using lum::test::LeasedFile;

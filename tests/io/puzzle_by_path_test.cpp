@@ -10,7 +10,7 @@
 #include "file_format.h"
 #include "puzzle_by_path.h"
 #include "puzzle_setup.h"
-#include "special_files.h"
+#include "non_regular_files.h"
 
 using namespace lum;
 using lum::test::numberedBoard;

@@ -11,7 +11,7 @@
 #include "open_save_workers.h"
 #include "paint_box.h"
 #include "qt_puzzle_files.h"
-#include "special_files.h"
+#include "non_regular_files.h"
 #include "speed_button.h"
 #include "up_down.h"
 

@@ -1,5 +1,5 @@
 // Special files and timers for tests.
-#include "special_files.h"
+#include "non_regular_files.h"
 
 #include <cstring>
 #include <stdexcept>
