@@ -5,6 +5,7 @@
 #include "bitmap.h"
 #include "colour_checks.h"
 #include "fonts.h"
+#include "pixel_colours.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -14,13 +15,10 @@
 #include <vector>
 
 using namespace lum;
+using namespace lum::test::pixelColours;
 using lum::test::between;
 
 namespace {
-
-const QRgb white = qRgb(255, 255, 255);
-const QRgb black = qRgb(0, 0, 0);
-const QRgb red = qRgb(255, 0, 0);
 
 // The smallest rectangle holding every pixel that is not `background`.
 QRect inkBounds(const Bitmap& b, QRgb background = white)
@@ -240,9 +238,6 @@ TEST(Canvas, ReportsTheRectangleEachOperationChanged)
 }
 
 namespace {
-
-const QRgb blue = qRgb(0, 0, 255);
-const QRgb silver = qRgb(192, 192, 192);
 
 QRgb devicePixel(const Bitmap& b, int x, int y)
 {

@@ -5,12 +5,14 @@
 #include "board.h"
 #include "board_geometry.h"
 #include "up_down.h"
+#include "pixel_colours.h"
 
 #include <QSignalSpy>
 
 #include <vector>
 
 using namespace lum;
+using namespace lum::test::pixelColours;
 using lum::test::BoardInputTest;
 
 namespace {
@@ -34,9 +36,6 @@ protected:
     QRgb shown(int x, int y) { return form.PaintBox1->screen().pixel(x, y); }
 };
 
-const QRgb silver = qRgb(192, 192, 192);
-const QRgb white = qRgb(255, 255, 255);
-const QRgb black = qRgb(0, 0, 0);
 
 }  // namespace
 

@@ -5,20 +5,16 @@
 #include "board.h"
 #include "board_geometry.h"
 #include "paint_box.h"
+#include "pixel_colours.h"
 
 #include <QTest>
 
 using namespace lum;
+using namespace lum::test::pixelColours;
 using lum::test::addWall;
 using lum::test::WindowTest;
 
 namespace {
-
-const QRgb white = qRgb(255, 255, 255);
-const QRgb grey = qRgb(160, 160, 160);
-const QRgb black = qRgb(0, 0, 0);
-const QRgb silver = qRgb(192, 192, 192);
-const QRgb blue = qRgb(0, 0, 255);
 
 // What the grid layer holds on a board without walls and numbers.
 QRgb bareGridPixel(int x, int y)

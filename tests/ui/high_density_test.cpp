@@ -6,12 +6,14 @@
 #include "board.h"
 #include "board_geometry.h"
 #include "colour_checks.h"
+#include "pixel_colours.h"
 
 #include <QTest>
 
 #include <vector>
 
 using namespace lum;
+using namespace lum::test::pixelColours;
 using lum::test::addWall;
 using lum::test::BoardInputTest;
 using lum::test::between;
@@ -19,13 +21,6 @@ using lum::test::layPath;
 using lum::test::numberedBoard;
 
 namespace {
-
-const QRgb white = qRgb(255, 255, 255);
-const QRgb grey = qRgb(160, 160, 160);
-const QRgb black = qRgb(0, 0, 0);
-const QRgb silver = qRgb(192, 192, 192);
-const QRgb blue = qRgb(0, 0, 255);
-const QRgb red = qRgb(255, 0, 0);
 
 // A 6 x 6 board with the numbers 1 in cell 1, 2 in cell 8 and 3 in cell 36, a wall between cells 9 and
 // 10, in play mode with the path 1, 2, 8, 14.

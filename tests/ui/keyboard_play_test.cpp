@@ -9,6 +9,7 @@
 #include "path.h"
 #include "search.h"
 #include "speed_button.h"
+#include "pixel_colours.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <vector>
 
 using namespace lum;
+using namespace lum::test::pixelColours;
 using lum::test::addWall;
 using lum::test::BoardInputTest;
 using lum::test::layPath;
@@ -24,10 +26,6 @@ using lum::test::numberedBoard;
 using lum::test::pixelsOf;
 
 namespace {
-
-const QRgb blue = qRgb(0, 0, 255);
-const QRgb red = qRgb(255, 0, 0);
-const QRgb black = qRgb(0, 0, 0);
 
 using Path = std::vector<int>;
 

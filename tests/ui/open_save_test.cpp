@@ -14,6 +14,7 @@
 #include "non_regular_files.h"
 #include "speed_button.h"
 #include "up_down.h"
+#include "pixel_colours.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,7 @@
 #include <vector>
 
 using namespace lum;
+using namespace lum::test::pixelColours;
 using lum::test::addWall;
 using lum::test::emptyBoard;
 using lum::test::noPathFields;
@@ -40,9 +42,6 @@ using lum::test::WindowTest;
 using Bytes = std::vector<std::uint8_t>;
 
 namespace {
-
-const QRgb blue = qRgb(0, 0, 255);
-const QRgb black = qRgb(0, 0, 0);
 
 // The cells' centres in board pixels.
 QPoint centre(int cell)

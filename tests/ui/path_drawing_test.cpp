@@ -6,6 +6,7 @@
 #include "board.h"
 #include "path.h"
 #include "board_geometry.h"
+#include "pixel_colours.h"
 
 #include <QLabel>
 #include <QPointF>
@@ -17,14 +18,13 @@
 #include <vector>
 
 using namespace lum;
+using namespace lum::test::pixelColours;
 using lum::test::addWall;
 using lum::test::BoardInputTest;
 using lum::test::layPath;
 using lum::test::numberedBoard;
 
 namespace {
-
-const QRgb blue = qRgb(0, 0, 255);
 
 using Path = std::vector<int>;
 

@@ -9,6 +9,7 @@
 #include "speed_button.h"
 #include "tag.h"
 #include "timer_unit.h"
+#include "pixel_colours.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,13 +24,10 @@
 #include <vector>
 
 using namespace lum;
+using namespace lum::test::pixelColours;
 using lum::test::WindowTest;
 
 namespace {
-
-const QRgb white = qRgb(255, 255, 255);
-const QRgb black = qRgb(0, 0, 0);
-const QRgb blue = qRgb(0, 0, 255);
 
 // {cell, number} pairs.
 using Numbers = std::initializer_list<std::pair<int, int>>;
