@@ -46,12 +46,6 @@ bool joined(const std::vector<std::uint8_t>& path, std::uint8_t a, std::uint8_t 
     return false;
 }
 
-void putWall(std::uint8_t cell, std::uint8_t dir)
-{
-    cells[cell].walls |= dir;
-    cells[neighbour(cell, dir)].walls |= opposite[dir];
-}
-
 // Walls on `count` inner edges, chosen at random among those the path does not use.
 void placeWalls(const std::vector<std::uint8_t>& path, int count, std::mt19937& rng)
 {
@@ -64,7 +58,7 @@ void placeWalls(const std::vector<std::uint8_t>& path, int count, std::mt19937& 
         }
     for (int k = 0; k < count; ++k) {
         std::swap(edges[k], edges[k + below(rng, static_cast<int>(edges.size()) - k)]);
-        putWall(edges[k].first, edges[k].second);
+        setWall(edges[k].first, edges[k].second, true);
     }
 }
 
@@ -78,7 +72,7 @@ void wallOff(const std::vector<std::uint8_t>& path, const std::vector<std::uint8
     const std::size_t i = strays[below(rng, static_cast<int>(strays.size()))];
     for (std::uint8_t dir : {dirRight, dirUp, dirLeft, dirDown})
         if (neighbour(other[i - 1], dir) == other[i])
-            putWall(other[i - 1], dir);
+            setWall(other[i - 1], dir, true);
 }
 
 // Numbers 1, 2, ... on the path's cells at the places `marks` (indices along the path, sorted).
@@ -162,6 +156,8 @@ std::string requestProblem(const PuzzleRequest& request)
 
 bool generatePuzzle(const PuzzleRequest& request, std::mt19937& rng, const SearchLimits& limits)
 {
+    if (!requestProblem(request).empty())
+        return false;
     const int count = request.columns * request.rows;
     const int mostMarks = request.numbers != 0 ? request.numbers : std::min(maxFileNumber, count);
     // Numbers spread along the path from the start: about one for every twelve cells.
@@ -171,9 +167,7 @@ bool generatePuzzle(const PuzzleRequest& request, std::mt19937& rng, const Searc
     countLimits.maxNodes = nodesPerCount;
     countLimits.poll = [&](std::uint64_t nodes) { return stopAsked = limits.poll && limits.poll(nodes); };
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        hsize = static_cast<std::uint8_t>(request.columns);
-        vsize = static_cast<std::uint8_t>(request.rows);
-        resetBoard();
+        resizeBoard(static_cast<std::uint8_t>(request.columns), static_cast<std::uint8_t>(request.rows));
         const std::vector<std::uint8_t> path = randomPath(request.columns, request.rows, rng);
         placeWalls(path, std::max(request.walls, 0), rng);
         std::vector<int> marks;

@@ -27,6 +27,7 @@ std::string requestProblem(const PuzzleRequest& request);
 // numbers 1, 2, ... in order, crossing no wall. The same request and generator state give the same
 // puzzle. False when no such puzzle turned up within the attempts it makes (too few numbers or walls
 // for that size) or when the poll of `limits` stopped it; the board then holds the last attempt.
+// A request that requestProblem turns down gives false at once, the board untouched.
 bool generatePuzzle(const PuzzleRequest& request, std::mt19937& rng, const SearchLimits& limits = {});
 
 }  // namespace lum

@@ -106,9 +106,7 @@ public:
     // Puts the puzzle on the board globals and runs the numbering check.
     void publish() const
     {
-        hsize = static_cast<std::uint8_t>(board_.columns);
-        vsize = static_cast<std::uint8_t>(board_.count / board_.columns);
-        resetBoard();
+        resizeBoard(static_cast<std::uint8_t>(board_.columns), static_cast<std::uint8_t>(board_.count / board_.columns));
         for (int c = 1; c <= board_.count; ++c) {
             cells[c].number = board_.number[c];
             for (int k = 0; k < 4; ++k)

@@ -12,6 +12,7 @@
 #include "search.h"
 
 using namespace lum;
+using lum::test::numberedBoard;
 
 namespace {
 
@@ -95,8 +96,14 @@ TEST(Generate, ImpossibleRequestsAreTurnedDown)
         {{3, 3, 0, 5}, "a path through every cell leaves room for at most 4 walls"},
         {{3, 3, 0, -2}, "a path through every cell leaves room for at most 4 walls"},
     };
-    for (const auto& c : cases)
+    std::mt19937 rng(1);
+    for (const auto& c : cases) {
         EXPECT_EQ(requestProblem(c.request), c.problem);
+        numberedBoard(4, 4, {{1, 1}, {16, 2}});
+        EXPECT_FALSE(generatePuzzle(c.request, rng)) << c.problem;
+        EXPECT_EQ(boardCells(), 16) << c.problem;
+        EXPECT_EQ(cells[16].number, 2) << c.problem;
+    }
     EXPECT_EQ(requestProblem({3, 3, 9, 4}), "");
 }
 
