@@ -44,6 +44,8 @@ extern std::uint8_t maxNumber;  // the highest number
 
 inline int boardCells() { return hsize * vsize; }
 
+inline bool isBoardCell(int cell) { return cell >= 1 && cell <= boardCells(); }
+
 // The cell across the edge `dir` of `cell`; no wall or edge test: the border walls keep steps on the board.
 inline std::uint8_t neighbour(std::uint8_t cell, std::uint8_t dir)
 {

@@ -5,15 +5,6 @@
 
 namespace lum {
 
-namespace {
-
-bool isBoardCell(int cell)
-{
-    return cell >= 1 && cell <= boardCells();
-}
-
-}  // namespace
-
 void linkStep(std::uint8_t cell, std::uint8_t dir)
 {
     const std::uint8_t target = neighbour(cell, dir);
@@ -37,11 +28,11 @@ void unlinkStep(std::uint8_t cell)
 
 void cutPathAfter(std::uint8_t cell)
 {
-    // Every walk is bounded by the board's size: a path visits each cell at most once.
+    // Every walk is bounded by the board's size and stays on it: a path visits each cell at most once.
     std::uint8_t last = cell;
-    for (int steps = 0; cells[last].next != 0 && steps < boardCells(); ++steps)
+    for (int steps = 0; isBoardCell(cells[last].next) && steps < boardCells(); ++steps)
         last = cells[last].next;
-    for (int steps = 0; last != cell && last != 0 && steps < boardCells(); ++steps) {
+    for (int steps = 0; last != cell && isBoardCell(last) && steps < boardCells(); ++steps) {
         TCell& passed = cells[last];
         last = passed.prev;
         passed = TCell{passed.number, passed.walls, 0, 0, 0, 0};
@@ -53,9 +44,7 @@ void cutPathAfter(std::uint8_t cell)
 std::vector<int> pathCells()
 {
     std::vector<int> path;
-    if (!isBoardCell(startCell))
-        return path;
-    for (int c = startCell; c != 0 && static_cast<int>(path.size()) < boardCells(); c = cells[c].next)
+    for (int c = startCell; isBoardCell(c) && static_cast<int>(path.size()) < boardCells(); c = cells[c].next)
         path.push_back(c);
     return path;
 }

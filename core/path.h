@@ -16,7 +16,8 @@ void unlinkStep(std::uint8_t cell);
 void cutPathAfter(std::uint8_t cell);
 
 // The recorded path's cells from the start cell along the next links; never more than the board's
-// cells, so a damaged path cannot make it loop. Empty without a start cell on the board.
+// cells and never off the board, so damaged links cannot make it loop or stray. Empty without a
+// start cell on the board.
 std::vector<int> pathCells();
 
 // What the recorded path amounts to, read from the start cell.

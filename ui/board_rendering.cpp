@@ -8,6 +8,7 @@
 #include "colours.h"
 #include "fonts.h"
 #include "paint_box.h"
+#include "path.h"
 
 namespace lum {
 
@@ -30,11 +31,6 @@ constexpr int boardCentreY = 314;
 QFont numberFont()
 {
     return toolkitFont("Arial", 20, true);
-}
-
-bool onBoard(int cell)
-{
-    return cell >= 1 && cell <= boardCells();
 }
 
 // At ratio 1 the layers are composed in the path layer, which the paint box then shows. Above it the
@@ -220,7 +216,7 @@ void TForm1::drawPathBar(std::uint8_t cell, std::uint8_t dir, int lengthIndex)
     refreshCell(cell);
     // Across the border there is no neighbour to show; the walls there keep steps from being drawn.
     const int across = neighbour(cell, dir);
-    if (onBoard(across))
+    if (isBoardCell(across))
         refreshCell(static_cast<std::uint8_t>(across));
 }
 
@@ -231,12 +227,10 @@ void TForm1::drawPathStep(std::uint8_t cell)
 
 void TForm1::drawPath()
 {
-    // Bounded by the board's size and kept on the board, whatever the links hold.
-    int c = startCell;
-    for (int steps = 0; onBoard(c) && cells[c].next != 0 && steps < boardCells(); ++steps) {
-        drawPathStep(static_cast<std::uint8_t>(c));
-        c = cells[c].next;
-    }
+    // pathCells is bounded by the board's size and kept on the board, whatever the links hold.
+    for (int c : pathCells())
+        if (cells[c].next != 0)
+            drawPathStep(static_cast<std::uint8_t>(c));
 }
 
 void TForm1::showBoard()

@@ -51,11 +51,6 @@ constexpr std::uint8_t zoneTable[4][4] = {
 // A strip's facing strip in the neighbouring cell; the centre stays the centre.
 constexpr std::uint8_t reverseZone[9] = {0, 4, 8, 0, 1, 0, 0, 7, 2};
 
-bool isBoardCell(int cell)
-{
-    return cell >= 1 && cell <= boardCells();
-}
-
 // The direction of the edge between two cells that one pixel's move crosses, 0 for none; a move over a
 // grid crossing into the cell diagonally beyond passes no strip and counts as none.
 std::uint8_t edgeCrossed(QPoint from, QPoint to)

@@ -47,8 +47,9 @@ TEST(Path, LinkedStepsReadBackAndUnlinkFromBothCells)
     EXPECT_TRUE(noPathFields());
 }
 
-// A damaged path that runs in a loop: the walks stop after as many cells as the board has.
-TEST(Path, WalksAlongALoopStopAtTheBoardsSize)
+// A damaged path that runs in a loop or off the board: the walks stop after as many cells as the
+// board has, or where a link leaves the board.
+TEST(Path, WalksAlongDamagedLinksStayOnTheBoard)
 {
     numberedBoard(3, 3, {{1, 1}, {9, 2}});
     ASSERT_TRUE(checkNumbering());
@@ -57,6 +58,9 @@ TEST(Path, WalksAlongALoopStopAtTheBoardsSize)
     EXPECT_EQ(pathCells().size(), 9u);
     cutPathAfter(2);
     EXPECT_EQ(cells[2].next, 0);
+
+    cells[2].next = 200;  // a link off the board ends the walk there
+    EXPECT_EQ(pathCells(), (std::vector<int>{1, 2}));
 
     startCell = 0;
     EXPECT_TRUE(pathCells().empty());
