@@ -1,62 +1,63 @@
-// Arbitrary bytes through the file reader, the checks and the search.
+// Arbitrary bytes through the file reader, the checks and both searches.
 #include "puzzle_exercise.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "board.h"
 #include "checks.h"
-#include "puzzle_file.h"
+#include "fast_search.h"
+#include "fuzz_checks.h"
 #include "puzzle_load.h"
+#include "puzzle_setup.h"
+#include "reference_search.h"
 #include "search.h"
 
 namespace lum::fuzz {
 
 namespace {
 
-// Enough to pause and resume the search, few enough to keep the fuzzer quick.
-constexpr int maxSlices = 2;
+// The slice search runs to its end only on boards this small, where it needs a few thousand tries
+// at most: one of its calls may make a million, far too many for a fuzzer.
+constexpr int sliceSearchCells = 16;
 
-void require(bool promise)
-{
-    if (!promise)
-        std::abort();
-}
+// The fast search's bound on any board: enough to reach deep into the completion search, which
+// under the sanitizers needs up to 0.1 ms a node on the largest boards.
+constexpr std::uint64_t fastSearchNodes = 200;
 
 bool sizesInRange()
 {
     return hsize >= minSize && hsize <= maxSize && vsize >= minSize && vsize <= maxSize;
 }
 
-// Packs the board, loads the bytes again and requires the same board back.
-void requireRoundTrip()
+// Whether every inner edge is closed on both sides or on neither.
+bool wallsOnBothSides()
 {
-    TCell before[maxCells + 1];
-    std::memcpy(before, cells, sizeof before);
-    const std::uint8_t columns = hsize, rows = vsize;
-    packBoard();
-    const std::vector<std::uint8_t> bytes = bufferBytes();
-    require(bytes.size() == 4u * (columns * rows + 3));
-    require(loadPuzzle(bytes.data(), bytes.size()) == openOk);
-    require(hsize == columns && vsize == rows);
-    require(std::memcmp(before, cells, sizeof before) == 0);
+    for (int c = 1; c <= boardCells(); ++c) {
+        const auto cell = static_cast<std::uint8_t>(c);
+        const bool lastColumn = c % hsize == 0, lastRow = c > boardCells() - hsize;
+        if (!lastColumn && !(cells[cell].walls & dirRight) != !(cells[cell + 1].walls & dirLeft))
+            return false;
+        if (!lastRow && !(cells[cell].walls & dirDown) != !(cells[cell + hsize].walls & dirUp))
+            return false;
+    }
+    return true;
 }
 
-void searchAFewSlices()
+void searchBounded()
 {
-    clearPath();
-    std::uint8_t status = searchBegin;
-    for (int slice = 0; slice < maxSlices && (slice == 0 || status == searchPaused); ++slice)
-        searchStep(status);
-    require(status == searchPaused || status == searchSolved || status == searchNoSolution);
-    require(pathLinksSound(hsize, vsize));
-    if (status == searchSolved) {
-        int length = 0;
-        for (int c = startCell; c != 0 && length <= boardCells(); c = cells[c].next)
-            ++length;
-        require(length == boardCells());
+    if (boardCells() <= sliceSearchCells) {
+        const test::SearchRun run = test::runSliceSearch();
+        requireSoundOutcome(run.status);
+        require(run.status != searchPaused, "the slice search pauses on a small board");
     }
+    // A wall stored on one side only still trips the fast search (engines_fuzzer finds it within
+    // seconds); until it handles one, it runs here on the other boards only.
+    if (!wallsOnBothSides())
+        return;
+    clearPath();
+    SearchLimits limits;
+    limits.maxNodes = fastSearchNodes;
+    requireSoundOutcome(fastSearch(limits).status);
 }
 
 }  // namespace
@@ -70,18 +71,19 @@ void exercisePuzzleBytes(const std::uint8_t* data, std::size_t size)
 
     const std::uint8_t result = loadPuzzle(data, size);
     if (result != openOk) {
-        require(result == openFormatError || result == openWrongType);
-        require(hsize == 6 && vsize == 6 && std::memcmp(before, cells, sizeof before) == 0);
+        require(result == openFormatError || result == openWrongType, "a failed open has an unknown result");
+        require(hsize == 6 && vsize == 6 && std::memcmp(before, cells, sizeof before) == 0,
+                "a failed open changes the board");
         return;
     }
-    require(sizesInRange());
-    require(pathLinksSound(hsize, vsize));
+    require(sizesInRange(), "an opened file has sizes out of range");
+    require(pathLinksSound(hsize, vsize), "an opened file has unsound path links");
     setBorderWalls();
     if (checkNumbering()) {
         parityPrecheck();
-        searchAFewSlices();
+        searchBounded();
     }
-    requireRoundTrip();
+    requireSaveImageReadsBack();
 }
 
 }  // namespace lum::fuzz
