@@ -10,6 +10,7 @@
 #include "path.h"
 #include "checks.h"
 #include "fast_search.h"
+#include "path_rules.h"
 #include "puzzle_setup.h"
 #include "reference_search.h"
 #include "random_path.h"
@@ -19,6 +20,7 @@
 using namespace lum;
 using lum::test::addWall;
 using lum::test::emptyBoard;
+using lum::test::followsTheRules;
 using lum::test::noPathFields;
 using lum::test::numberedBoard;
 using lum::test::runSliceSearch;
@@ -139,33 +141,6 @@ struct PlainCount {
     }
 };
 
-// Whether `path` is one of the paths the counter counts: every cell once, from the start through
-// open edges, numbers entered only when at most the one due, ending on the highest number.
-bool countable(const std::vector<std::uint8_t>& path)
-{
-    std::vector<bool> seen(boardCells() + 1);
-    int expected = 2;
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        const std::uint8_t c = path[i];
-        if (c < 1 || c > boardCells() || seen[c])
-            return false;
-        seen[c] = true;
-        if (i == 0) {
-            if (c != startCell)
-                return false;
-            continue;
-        }
-        bool joined = false;
-        for (std::uint8_t dir : {dirRight, dirUp, dirLeft, dirDown})
-            joined = joined || (!(cells[path[i - 1]].walls & dir) && neighbour(path[i - 1], dir) == c);
-        const int n = cells[c].number;
-        if (!joined || n == 1 || n > expected)
-            return false;
-        expected += n == expected;
-    }
-    return static_cast<int>(path.size()) == boardCells() && cells[path.back()].number == maxNumber;
-}
-
 }  // namespace
 
 TEST(FastSearch, WorkedExamplesMatchTheSliceSearch)
@@ -248,7 +223,8 @@ TEST(FastSearch, CounterMatchesAPlainCount)
         const SolutionCount all = countSolutions(1000000);
         EXPECT_EQ(all.solutions, plain) << "seed " << seed << " round " << round;
         EXPECT_TRUE(all.finished);
-        EXPECT_EQ(plain > 0 ? countable(all.lastFound) : all.lastFound.empty(), true)
+        const std::vector<int> last(all.lastFound.begin(), all.lastFound.end());
+        EXPECT_EQ(plain > 0 ? followsTheRules(last) : last.empty(), true)
             << "seed " << seed << " round " << round;
         EXPECT_EQ(countSolutions(2).solutions, std::min(plain, 2L)) << "seed " << seed << " round " << round;
         EXPECT_TRUE(noPathFields());

@@ -1,48 +1,34 @@
-// Arbitrary bytes through the file reader, the checks and the search.
+// Arbitrary bytes through the file reader, the checks and both searches.
 #include "puzzle_exercise.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <vector>
 
 #include "board.h"
 #include "checks.h"
-#include "file_format.h"
+#include "fast_search.h"
+#include "fuzz_checks.h"
 #include "puzzle_by_path.h"
 #include "puzzle_load.h"
+#include "puzzle_setup.h"
+#include "reference_search.h"
 #include "search.h"
 
 namespace lum::fuzz {
 
 namespace {
 
-// Enough to pause and resume the search, few enough to keep the fuzzer quick.
-constexpr int maxSlices = 2;
+// The slice search runs to its end only on boards this small, where it needs a few thousand tries
+// at most: one of its calls may make a million, far too many for a fuzzer.
+constexpr int sliceSearchCells = 16;
 
-void require(bool promise)
-{
-    if (!promise)
-        std::abort();
-}
+// The fast search's bound on any board: enough to reach deep into the completion search, which
+// under the sanitizers needs up to 0.1 ms a node on the largest boards.
+constexpr std::uint64_t fastSearchNodes = 200;
 
 bool sizesInRange()
 {
     return hsize >= minSize && hsize <= maxSize && vsize >= minSize && vsize <= maxSize;
-}
-
-// Packs the board, loads the bytes again and requires the same board back.
-void requireRoundTrip()
-{
-    TCell before[maxCells + 1];
-    std::memcpy(before, cells, sizeof before);
-    const std::uint8_t columns = hsize, rows = vsize;
-    packBoard();
-    const std::vector<std::uint8_t> bytes = bufferBytes();
-    require(bytes.size() == 4u * (columns * rows + 3));
-    require(loadPuzzle(bytes.data(), bytes.size()) == openOk);
-    require(hsize == columns && vsize == rows);
-    require(std::memcmp(before, cells, sizeof before) == 0);
 }
 
 // Every edge cell has its walls on the board's edge, whatever the file held.
@@ -52,24 +38,22 @@ void requireBorderWalls()
         const int x = (i - 1) % hsize, y = (i - 1) / hsize;
         const std::uint8_t w = cells[i].walls;
         require((x > 0 || w & dirLeft) && (y > 0 || w & dirUp) && (x < hsize - 1 || w & dirRight)
-                && (y < vsize - 1 || w & dirDown));
+                    && (y < vsize - 1 || w & dirDown),
+                "an opened file lacks a border wall");
     }
 }
 
-void searchAFewSlices()
+void searchBounded()
 {
-    clearPath();
-    std::uint8_t status = searchBegin;
-    for (int slice = 0; slice < maxSlices && (slice == 0 || status == searchPaused); ++slice)
-        searchStep(status);
-    require(status == searchPaused || status == searchSolved || status == searchNoSolution);
-    require(pathLinksSound(hsize, vsize));
-    if (status == searchSolved) {
-        int length = 0;
-        for (int c = startCell; c != 0 && length <= boardCells(); c = cells[c].next)
-            ++length;
-        require(length == boardCells());
+    if (boardCells() <= sliceSearchCells) {
+        const test::SearchRun run = test::runSliceSearch();
+        requireSoundOutcome(run.status);
+        require(run.status != searchPaused, "the slice search pauses on a small board");
     }
+    clearPath();
+    SearchLimits limits;
+    limits.maxNodes = fastSearchNodes;
+    requireSoundOutcome(fastSearch(limits).status);
 }
 
 // Runs one load from the program's start state and everything that follows an open.
@@ -82,18 +66,19 @@ void exerciseLoad(const std::function<std::uint8_t()>& load)
 
     const std::uint8_t result = load();
     if (result != openOk) {
-        require(result == openFormatError || result == openWrongType);
-        require(hsize == 6 && vsize == 6 && std::memcmp(before, cells, sizeof before) == 0);
+        require(result == openFormatError || result == openWrongType, "a failed open has an unknown result");
+        require(hsize == 6 && vsize == 6 && std::memcmp(before, cells, sizeof before) == 0,
+                "a failed open changes the board");
         return;
     }
-    require(sizesInRange());
-    require(pathLinksSound(hsize, vsize));
+    require(sizesInRange(), "an opened file has sizes out of range");
+    require(pathLinksSound(hsize, vsize), "an opened file has unsound path links");
     requireBorderWalls();
     if (checkNumbering()) {
         parityPrecheck();
-        searchAFewSlices();
+        searchBounded();
     }
-    requireRoundTrip();
+    requireSaveImageReadsBack();
 }
 
 }  // namespace
@@ -107,7 +92,7 @@ void exercisePuzzleFile(const std::string& path)
 {
     exerciseLoad([&] {
         const PuzzleFileLoad load = loadPuzzleFile(path);
-        require(load.file.ok());
+        require(load.file.ok(), "a corpus file cannot be read");
         return load.code;
     });
 }

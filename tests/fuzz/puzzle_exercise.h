@@ -9,8 +9,10 @@
 namespace lum::fuzz {
 
 // Loads the bytes as file content; when they open, checks that the border walls stand, checks the
-// numbering, searches a few slices when it passes, and checks that packing and loading the
-// board again gives the same cells. Aborts when an outcome breaks what the program relies on.
+// numbering and, when it passes, searches: the slice search to its end on boards of at most 16
+// cells, the fast search within a small bound of nodes on any board; each must leave a sound
+// answer. Then checks that packing and loading the board again gives the same cells. Aborts when
+// an outcome breaks what the program relies on.
 void exercisePuzzleBytes(const std::uint8_t* data, std::size_t size);
 
 // The same with a file loaded by its path, as lum-cli loads it; the file must be readable.

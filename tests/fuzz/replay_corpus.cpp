@@ -1,16 +1,15 @@
-// Feeds every file of the fuzz corpus, loaded by its path as lum-cli loads it, through the same run
-// as the fuzz target, in any build.
+// Feeds every file of a fuzz corpus to its target, in any build; linked once with each target.
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <vector>
 
-#include "puzzle_exercise.h"
+#include "corpus_replay.h"
 
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        std::cerr << "usage: replay_corpus FOLDER\n";
+        std::cerr << "usage: " << argv[0] << " FOLDER\n";
         return 2;
     }
     std::vector<std::filesystem::path> files;
@@ -19,11 +18,13 @@ int main(int argc, char** argv)
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     if (files.empty()) {
-        std::cerr << "replay_corpus: no files in " << argv[1] << '\n';
+        std::cerr << argv[0] << ": no files in " << argv[1] << '\n';
         return 1;
     }
-    for (const auto& file : files)
-        lum::fuzz::exercisePuzzleFile(file.string());
+    for (const auto& file : files) {
+        std::cout << "replaying " << file.filename().string() << std::endl;  // names the file before a failure
+        lum::fuzz::replayCorpusFile(file.string());
+    }
     std::cout << "replayed " << files.size() << " corpus files\n";
     return 0;
 }

@@ -30,15 +30,17 @@ bool ReferenceSearch::solve()
 
 bool ReferenceSearch::extend(std::uint8_t cur)
 {
-    std::vector<std::uint8_t> order;
-    if (cur == startCell) {
-        order = {dirRight, dirUp, dirLeft, dirDown};
-    } else {
-        const std::uint8_t in = cells[cur].inDir;
-        const std::uint8_t left90 = in == dirDown ? dirRight : static_cast<std::uint8_t>(in << 1);
-        order = {in, left90, opposite[left90]};
-    }
-    for (std::uint8_t dir : order) {
+    static constexpr std::uint8_t compass[] = {dirRight, dirUp, dirLeft, dirDown};
+    const std::uint8_t in = cells[cur].inDir;
+    const std::uint8_t left90 = in == dirDown ? dirRight : static_cast<std::uint8_t>(in << 1);
+    const std::uint8_t turns[] = {in, left90, opposite[left90]};
+    const bool atStart = cur == startCell;
+    for (int k = 0; k < (atStart ? 4 : 3); ++k) {
+        const std::uint8_t dir = atStart ? compass[k] : turns[k];
+        if (tries == maxTries && maxTries != 0) {
+            outOfTries = true;
+            return false;
+        }
         ++tries;
         if (cells[cur].walls & dir)
             continue;

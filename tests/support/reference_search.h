@@ -24,11 +24,14 @@ SearchRun runSliceSearch(int maxCalls = 0);
 // walls, so a wall stored on one side only counts for the cell that holds it.
 struct ReferenceSearch {
     std::uint64_t tries = 0;
+    std::uint64_t maxTries = 0;  // tries allowed, 0 for no bound
+    bool outOfTries = false;     // set when a try was refused because maxTries were made
     int expected = 2;
     int left = 0;
 
     // Searches from the start cell of a passed numbering check; the path is left in the cells when
-    // it returns true.
+    // it returns true. Returns false with outOfTries set when the bound stopped it: the search is
+    // then undecided and the cells hold no path.
     bool solve();
 
 private:
