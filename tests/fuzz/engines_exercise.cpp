@@ -48,6 +48,20 @@ bool numbersRepeat()
     return false;
 }
 
+// Whether some inner edge has a wall on one of its sides only.
+bool wallOnOneSide()
+{
+    for (int c = 1; c <= boardCells(); ++c) {
+        const auto cell = static_cast<std::uint8_t>(c);
+        const bool lastColumn = c % hsize == 0, lastRow = c > boardCells() - hsize;
+        if (!lastColumn && !(cells[cell].walls & dirRight) != !(cells[cell + 1].walls & dirLeft))
+            return true;
+        if (!lastRow && !(cells[cell].walls & dirDown) != !(cells[cell + hsize].walls & dirUp))
+            return true;
+    }
+    return false;
+}
+
 // Every engine on the puzzle held in the cells (no path). Leaves the fast search's answer in the
 // cells.
 void compareEngines()
@@ -77,12 +91,14 @@ void compareEngines()
     const SolutionCount count = countSolutions(2);
     require(count.finished, "the counter stops without a bound");
     require(test::noPathFields(), "the counter changes the path fields");
-    // The search's solutions are among those the counter counts. With repeated numbers the counter
-    // may find one that the search passes over: the search's retreat from a repeated number lowers
-    // the expected number for the tries after it (fast_search.cpp says more).
+    // The search's solutions are among those the counter counts. The counter may find one that the
+    // search passes over in two cases: with repeated numbers, as the search's retreat from a
+    // repeated number lowers the expected number for the tries after it (fast_search.cpp says
+    // more); and with a wall on one side only, as the search's look-ahead counts a cell's exits by
+    // its own walls and so may give up on a cell that can still be entered and left.
     require(!solved || count.solutions > 0, "the counter finds no solution where the search finds one");
-    require(solved || count.solutions == 0 || numbersRepeat(),
-            "the counter finds a solution where the search finds none, with no number repeated");
+    require(solved || count.solutions == 0 || numbersRepeat() || wallOnOneSide(),
+            "the counter finds a solution where the search finds none, with no number repeated and no one-sided wall");
     const std::vector<int> found(count.lastFound.begin(), count.lastFound.end());
     require(count.solutions > 0 ? test::followsTheRules(found) : found.empty(),
             "the counter's last path breaks the rules");
