@@ -60,7 +60,7 @@ struct Example {
     int columns, rows;
     std::vector<std::pair<int, int>> numbers;
     std::vector<std::pair<int, std::uint8_t>> walls;
-    std::uint8_t status;
+    SearchStatus status;
     std::vector<std::pair<int, std::uint8_t>> oneSidedWalls = {};  // on the cell's side only
 };
 
