@@ -1,4 +1,4 @@
-// The row-by-row sweep against a plain walk from the head, and on positions where branching on
+// The frontier check against a plain walk from the head, and on positions where branching on
 // edges alone used to take millions of branches.
 #include <gtest/gtest.h>
 
@@ -106,7 +106,7 @@ TEST(FrontierCheck, RandomPositionsMatchAPlainWalk)
     std::mt19937 rng(seed);
     int judged = 0, completable = 0;
     std::vector<std::uint8_t> path;
-    FrontierCheck sweep;
+    FrontierCheck check;
     for (int round = 0; round < 3000 && !HasFailure(); ++round) {
         if (!randomBoard(rng, path))
             continue;
@@ -139,13 +139,13 @@ TEST(FrontierCheck, RandomPositionsMatchAPlainWalk)
         for (const bool inOrder : {true, false}) {
             const PathPosition at{free, head, left, static_cast<std::uint8_t>(expected), inOrder};
             const bool plain = plainCompletes(b, free, head, left, expected, inOrder);
-            const FrontierCheck::Verdict v = sweep.judge(b, at);
+            const FrontierCheck::Verdict v = check.judge(b, at);
             ASSERT_NE(v, FrontierCheck::Verdict::tooMany);
             const std::string what = "seed " + std::to_string(seed) + " round " + std::to_string(round) +
                                      (inOrder ? " in order" : " numbers aside");
             EXPECT_EQ(v == FrontierCheck::Verdict::some, plain) << what;
             if (v == FrontierCheck::Verdict::some) {
-                EXPECT_TRUE(isCompletion(b, free, head, left, expected, inOrder, sweep.witness())) << what;
+                EXPECT_TRUE(isCompletion(b, free, head, left, expected, inOrder, check.witness())) << what;
             }
             ++judged;
             completable += plain;
@@ -168,8 +168,8 @@ TEST(FrontierCheck, AHeadWalledInByLaterStretches)
     for (int c = 1; c <= 100; ++c)
         free[c] = c != 16 && c != 6 && c != 5;
     const PathPosition trapped{free, 5, 97, 2, true};
-    FrontierCheck sweep;
-    EXPECT_EQ(sweep.judge(b, trapped), FrontierCheck::Verdict::none);
+    FrontierCheck check;
+    EXPECT_EQ(check.judge(b, trapped), FrontierCheck::Verdict::none);
 
     SearchLimits limits;
     limits.maxNodes = 100000;
@@ -179,12 +179,12 @@ TEST(FrontierCheck, AHeadWalledInByLaterStretches)
     EXPECT_FALSE(budget.stopped());
 
     // Numbers aside, the same cells make a path easily; and the puzzle itself has a solution.
-    EXPECT_EQ(sweep.judge(b, {free, 5, 97, 2, false}), FrontierCheck::Verdict::some);
+    EXPECT_EQ(check.judge(b, {free, 5, 97, 2, false}), FrontierCheck::Verdict::some);
     bool root[maxCells + 1] = {};
     for (int c = 1; c <= 100; ++c)
         root[c] = c != 16;
-    ASSERT_EQ(sweep.judge(b, {root, 16, 99, 2, true}), FrontierCheck::Verdict::some);
-    EXPECT_TRUE(isCompletion(b, root, 16, 99, 2, true, sweep.witness()));
+    ASSERT_EQ(check.judge(b, {root, 16, 99, 2, true}), FrontierCheck::Verdict::some);
+    EXPECT_TRUE(isCompletion(b, root, 16, 99, 2, true, check.witness()));
 }
 
 // Ways beyond the table's room make no verdict either way.
