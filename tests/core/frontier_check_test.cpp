@@ -11,15 +11,17 @@
 #include "completion.h"
 #include "frontier_check.h"
 #include "puzzle_setup.h"
+#include "random_board.h"
 #include "random_path.h"
 #include "test_seed.h"
 
 using namespace lum;
-using lum::test::addWall;
+using lum::test::addRandomWalls;
 using lum::test::emptyBoard;
+using lum::test::numberAlong;
 using lum::test::numberedBoard;
+using lum::test::placesAlongPath;
 using lum::test::testSeed;
-using lum::test::WallSides;
 
 namespace {
 
@@ -75,25 +77,12 @@ bool randomBoard(std::mt19937& rng, std::vector<std::uint8_t>& path)
     const int w = 3 + static_cast<int>(rng() % 3), h = 3 + static_cast<int>(rng() % 3), n = w * h;
     emptyBoard(w, h);
     path = randomPath(w, h, rng);
-    const int numbers = 2 + static_cast<int>(rng() % 7);
-    std::vector<int> at = {0, n - 1};
-    while (static_cast<int>(at.size()) < numbers) {
-        const int place = 1 + static_cast<int>(rng() % (n - 2));
-        if (std::find(at.begin(), at.end(), place) == at.end())
-            at.push_back(place);
-    }
-    std::sort(at.begin(), at.end());
+    std::vector<int> at = placesAlongPath(n, static_cast<int>(rng() % 7), rng);
     const bool scattered = rng() % 3 == 0;
     if (scattered)
         std::shuffle(at.begin(), at.end(), rng);
-    for (int k = 0; k < numbers; ++k)
-        cells[path[at[k]]].number = static_cast<std::uint8_t>(k + 1);
-    for (int k = rng() % 3 == 0 ? static_cast<int>(rng() % 4) : 0; k > 0; --k) {
-        const int c = 1 + static_cast<int>(rng() % n);
-        const std::uint8_t d = rng() % 2 ? dirRight : dirDown;
-        if (!(cells[c].walls & d))
-            addWall(c, d, static_cast<WallSides>(rng() % 3));
-    }
+    numberAlong(path, at);
+    addRandomWalls(rng() % 3 == 0 ? static_cast<int>(rng() % 4) : 0, rng);
     return checkNumbering();
 }
 
