@@ -41,7 +41,7 @@ std::vector<std::uint8_t> pathLinks()
 void againstTheSliceSearch(benchmark::State& state, const BenchPuzzle& p)
 {
     setUp(p);
-    std::uint8_t status = searchBegin;
+    SearchStatus status = searchBegin;
     do
         searchStep(status);
     while (status == searchPaused);

@@ -18,7 +18,7 @@ namespace {
 // A puzzle and how the whole search of it ends.
 struct SearchCase {
     BenchPuzzle puzzle;
-    std::uint8_t status;  // how the whole search ends
+    SearchStatus status;  // how the whole search ends
     std::uint64_t tries;  // how many tries it makes
 };
 
@@ -50,7 +50,7 @@ void wholeSearch(benchmark::State& state, const SearchCase& p)
             break;
         }
         state.ResumeTiming();
-        std::uint8_t status = searchBegin;
+        SearchStatus status = searchBegin;
         do
             searchStep(status);
         while (status == searchPaused);
@@ -71,7 +71,7 @@ void oneSlice(benchmark::State& state)
         state.SkipWithError("numbering check failed");
         return;
     }
-    std::uint8_t status = searchBegin;
+    SearchStatus status = searchBegin;
     searchStep(status);
     double tries = 0;
     for (auto _ : state) {

@@ -11,6 +11,7 @@
 
 #include "board.h"
 #include "commands.h"
+#include "deduction.h"
 
 namespace lum::cli {
 
@@ -40,6 +41,15 @@ std::string readCount(const char* option, const std::string& text, long long lea
         return std::string(option) + ' ' + text + " is out of range"
             + (rangeFixed ? " (" + std::to_string(least) + " to " + std::to_string(most) + ")" : "");
     return "";
+}
+
+// The grade named "easy", "medium" or "hard".
+Grade gradeNamed(const std::string& name)
+{
+    for (Grade grade : {Grade::easy, Grade::medium})
+        if (name == gradeName(grade))
+            return grade;
+    return Grade::hard;
 }
 
 // The counts of generate as given on the command line; unset for the defaults.
@@ -92,7 +102,8 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
     solveCmd->add_flag("--precheck", solve.precheck, "Run the parity precheck before searching");
     CLI::Option* saveOption =
         solveCmd->add_option("--save", saveTo, "Write the solved puzzle, path included, to this file");
-    solveCmd->add_option("--engine", solve.engine, "fast: the fast search (default); step: the slice search")
+    std::string engine = engineFast;
+    solveCmd->add_option("--engine", engine, "fast: the fast search (default); step: the slice search")
         ->check(CLI::IsMember({engineFast, engineStep}));
 
     GenerateOptions generate;
@@ -107,7 +118,8 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
         ->required();
     generateCmd->add_option("--count", counts.count,
                             "How many puzzles (1 to 9999), written as OUTPUT_1, OUTPUT_2, ...");
-    generateCmd->add_option("--grade", generate.grade, "Make a puzzle of this grade with few clues: easy, medium or hard")
+    std::string gradeText;
+    generateCmd->add_option("--grade", gradeText, "Make a puzzle of this grade with few clues: easy, medium or hard")
         ->check(CLI::IsMember({"easy", "medium", "hard"}));
 
     GradeOptions grade;
@@ -153,6 +165,7 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
     if (solveCmd->parsed()) {
         if (saveOption->count() > 0)
             solve.saveTo = saveTo;
+        solve.engine = engineNamed(engine);
         return solveCommand(solve, out, err);
     }
     if (checkCmd->parsed())
@@ -162,6 +175,8 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
             err << "lum-cli: generate: " << problem << '\n';
             return exitBadInput;
         }
+        if (!gradeText.empty())
+            generate.grade = gradeNamed(gradeText);
         return generateCommand(generate, out, err);
     }
     if (idCmd->parsed())

@@ -29,6 +29,16 @@ bool meantAsId(const std::string& argument)
 
 }  // namespace
 
+const char* engineWord(Engine engine)
+{
+    return engine == Engine::step ? engineStep : engineFast;
+}
+
+Engine engineNamed(const std::string& name)
+{
+    return name == engineStep ? Engine::step : Engine::fast;
+}
+
 PuzzleFileLoad loadOrReport(const std::string& file, std::ostream& err)
 {
     if (meantAsId(file)) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "deduction.h"
 #include "puzzle_by_path.h"
 
 namespace lum::cli {
@@ -20,13 +21,18 @@ constexpr int exitFailed = 1;
 constexpr int exitBadInput = 2;
 constexpr int exitStopped = 130;
 
-// The two searches `solve` can run.
+// The two searches `solve` can run, and their names on the command line and in the output.
+enum class Engine { fast, step };
 constexpr const char* engineFast = "fast";  // the fast search, in one call
 constexpr const char* engineStep = "step";  // the slice search, slice by slice
 
+// The engine's name; the engine of a name, which is one of the two.
+const char* engineWord(Engine engine);
+Engine engineNamed(const std::string& name);
+
 struct SolveOptions {
     std::vector<std::string> files;
-    std::string engine = engineFast;
+    Engine engine = Engine::fast;
     bool json = false;      // one JSON object per file instead of text
     bool precheck = false;  // run the parity precheck before the search
     std::optional<std::string> saveTo;  // where to write the solved puzzle, if anywhere
@@ -42,7 +48,7 @@ struct GenerateOptions {
     std::uint32_t seed = 0;
     std::string output;    // the file, or the start of the names of a numbered series
     int count = 1;
-    std::string grade;     // "easy", "medium" or "hard" for a graded puzzle with few clues; empty for none
+    std::optional<Grade> grade;  // easy, medium or hard for a graded puzzle with few clues
 };
 
 struct GradeOptions {

@@ -37,15 +37,6 @@ std::string seriesName(const std::string& output, int index, int count)
     return output + '_' + std::string(width - number.size(), '0') + number;
 }
 
-// The grade named "easy", "medium" or "hard".
-Grade gradeNamed(const std::string& name)
-{
-    for (Grade grade : {Grade::easy, Grade::medium})
-        if (name == gradeName(grade))
-            return grade;
-    return Grade::hard;
-}
-
 }  // namespace
 
 int generateCommand(const GenerateOptions& options, std::ostream& out, std::ostream& err)
@@ -65,7 +56,7 @@ int generateCommand(const GenerateOptions& options, std::ostream& out, std::ostr
         err << "lum-cli: generate: " << problem << '\n';
         return exitBadInput;
     }
-    const bool graded = !options.grade.empty();
+    const bool graded = options.grade.has_value();
     if (graded && (options.numbers != 0 || options.walls != -1)) {
         err << "lum-cli: generate: --grade chooses the numbers and walls itself\n";
         return exitBadInput;
@@ -77,13 +68,13 @@ int generateCommand(const GenerateOptions& options, std::ostream& out, std::ostr
     for (int index = 1; index <= options.count; ++index) {
         const std::string file = seriesName(options.output, index, options.count);
         const std::string shown = printableName(file);
-        const bool made = graded ? generateGradedPuzzle(request.columns, request.rows, gradeNamed(options.grade), rng, limits)
+        const bool made = graded ? generateGradedPuzzle(request.columns, request.rows, *options.grade, rng, limits)
                                  : generatePuzzle(request, rng, limits);
         if (!made) {
             if (stopRequested)
                 return exitStopped;
             if (graded)
-                err << "lum-cli: " << shown << ": no " << options.grade << " puzzle turned up\n";
+                err << "lum-cli: " << shown << ": no " << gradeName(*options.grade) << " puzzle turned up\n";
             else
                 err << "lum-cli: " << shown << ": no puzzle with exactly one solution turned up; allow more numbers or walls\n";
             return exitFailed;
@@ -95,7 +86,7 @@ int generateCommand(const GenerateOptions& options, std::ostream& out, std::ostr
         out << shown << ": " << int{hsize} << " x " << int{vsize} << ", " << int{maxNumber} << " numbers, "
             << innerWalls() << " walls";
         if (graded)
-            out << ", " << options.grade;
+            out << ", " << gradeName(*options.grade);
         out << " (seed " << seed;
         if (options.count > 1)
             out << ", puzzle " << index;

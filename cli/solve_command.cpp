@@ -20,12 +20,29 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// What solving one file gave; status is one of the words of the JSON output.
+// How solving one file ended.
+enum class SolveStatus { solved, noSolution, numbering, precheck, error, stopped };
+
+// The status as the output names it.
+const char* statusWord(SolveStatus status)
+{
+    switch (status) {
+    case SolveStatus::solved: return "solved";
+    case SolveStatus::noSolution: return "no solution";
+    case SolveStatus::numbering: return "numbering";
+    case SolveStatus::precheck: return "precheck";
+    case SolveStatus::error: return "error";
+    case SolveStatus::stopped: return "stopped";
+    }
+    return "";
+}
+
+// What solving one file gave.
 struct SolveReport {
     std::string file;
     bool loaded = false;  // false: the load failed or was stopped, and the error line says so
-    std::string status;
-    std::string engine;
+    SolveStatus status = SolveStatus::error;
+    Engine engine = Engine::fast;
     std::uint64_t tries = 0;  // the slice search's
     int slices = 0;
     std::uint64_t nodes = 0;  // the fast search's steps and branches
@@ -37,9 +54,9 @@ struct SolveReport {
 std::string jsonLine(const SolveReport& r)
 {
     std::ostringstream s;
-    s << "{\"file\":" << jsonString(r.file) << ",\"status\":" << jsonString(r.status) << ",\"engine\":\"" << r.engine
-      << "\",";
-    if (r.engine == engineStep)
+    s << "{\"file\":" << jsonString(r.file) << ",\"status\":" << jsonString(statusWord(r.status)) << ",\"engine\":\""
+      << engineWord(r.engine) << "\",";
+    if (r.engine == Engine::step)
         s << "\"tries\":" << r.tries << ",\"slices\":" << r.slices;
     else
         s << "\"nodes\":" << r.nodes;
@@ -66,12 +83,12 @@ std::string plainLines(const SolveReport& r)
 {
     std::ostringstream s;
     s << printableName(r.file) << ": ";
-    if (r.status == "numbering" || r.status == "precheck") {
+    if (r.status == SolveStatus::numbering || r.status == SolveStatus::precheck) {
         s << r.message << '\n';
         return s.str();
     }
-    s << r.status << ", ";
-    if (r.engine == engineStep)
+    s << statusWord(r.status) << ", ";
+    if (r.engine == Engine::step)
         s << r.tries << " tries in " << r.slices << (r.slices == 1 ? " slice, " : " slices, ");
     else
         s << r.nodes << " nodes, ";
@@ -134,10 +151,10 @@ void runSearch(const SolveOptions& options, std::ostream& err, SolveReport& r)
 {
     clearPath();
     const Clock::time_point start = Clock::now();
-    std::uint8_t status = searchBegin;
+    SearchStatus status = searchBegin;
     {
         ProgressLine progress(options, err, r.file, start);
-        if (r.engine == engineStep) {
+        if (r.engine == Engine::step) {
             do {
                 searchStep(status);
                 ++r.slices;
@@ -150,21 +167,21 @@ void runSearch(const SolveOptions& options, std::ostream& err, SolveReport& r)
                 return stopRequested != 0;
             };
             const FastSearchResult result = fastSearch(limits);
-            status = result.status;
+            status = static_cast<SearchStatus>(result.status);
             r.nodes = result.steps + result.branches;
         }
     }
     r.microseconds = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
     r.tries = searchTries;
     if (status == searchSolved) {
-        r.status = "solved";
+        r.status = SolveStatus::solved;
         r.message = "Game solved.";
         r.path = pathCells();
     } else if (status == searchNoSolution) {
-        r.status = "no solution";
+        r.status = SolveStatus::noSolution;
         r.message = "No solution.";
     } else {
-        r.status = "stopped";
+        r.status = SolveStatus::stopped;
         r.message = "Search terminated.";
     }
 }
@@ -177,16 +194,16 @@ SolveReport solveFile(const SolveOptions& options, const std::string& file, std:
     const PuzzleFileLoad load = loadOrReport(file, err);
     r.loaded = load.ok();
     if (load.stopped()) {
-        r.status = "stopped";
+        r.status = SolveStatus::stopped;
         r.message = openStoppedText;
     } else if (!load.ok()) {
-        r.status = "error";
+        r.status = SolveStatus::error;
         r.message = load.text();
     } else if (!checkNumbering()) {
-        r.status = "numbering";
+        r.status = SolveStatus::numbering;
         r.message = "number(s) missing";
     } else if (options.precheck && !parityPrecheck()) {
-        r.status = "precheck";
+        r.status = SolveStatus::precheck;
         r.message = "Check: No solution possible.";
     } else {
         runSearch(options, err, r);
@@ -196,13 +213,12 @@ SolveReport solveFile(const SolveOptions& options, const std::string& file, std:
 
 int exitStatusOf(const SolveReport& r)
 {
-    if (r.status == "solved")
-        return exitOk;
-    if (r.status == "error")
-        return exitBadInput;
-    if (r.status == "stopped")
-        return exitStopped;
-    return exitFailed;
+    switch (r.status) {
+    case SolveStatus::solved: return exitOk;
+    case SolveStatus::error: return exitBadInput;
+    case SolveStatus::stopped: return exitStopped;
+    default: return exitFailed;
+    }
 }
 
 }  // namespace

@@ -1,16 +1,15 @@
-// The completion search: forcing with chains of forced edges, the block check, and the branching.
+// The completion search: forcing with chains of forced edges, and the branching.
 //
 // Every rule here only ever refuses a branch that holds no completion, a completion being a path
 // from the head through every free cell that ends on the end cell, crosses no wall and, when
 // numbers count, meets the free numbered cells in the order expected, expected + 1, ..., top. A
 // step crosses no wall when the cell it leaves has none on that edge (PathBoard::step); the edges
 // are those of PathBoard::link, open one way at least, and the chains make sure of the direction.
-// The block check reads only which edges are left, whichever way they may be crossed: a loose
-// reading, which can only let more branches through.
+// The block check (block_check.h) reads only which edges are left, whichever way they may be
+// crossed: a loose reading, which can only let more branches through.
 #include "completion.h"
 
 #include <algorithm>
-#include <cstring>
 #include <initializer_list>
 #include <memory>
 
@@ -19,7 +18,6 @@ namespace lum {
 namespace {
 
 constexpr std::uint8_t bitCount[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
-constexpr std::uint8_t lowestBit[16] = {0, 0, 1, 0, 2, 0, 1, 0, 3, 0, 1, 0, 2, 0, 1, 0};
 
 std::uint8_t bit(int k)
 {
@@ -35,10 +33,8 @@ CompletionTables& CompletionTables::ofThisThread()
 }
 
 Completion::Completion(const PathBoard& board, RunBudget& budget)
-    : board_(board), budget_(budget), tables_(CompletionTables::ofThisThread())
+    : board_(board), budget_(budget), tables_(CompletionTables::ofThisThread()), blockCheck_(board)
 {
-    std::memset(seen_, 0, sizeof seen_);
-    std::memset(endSide_, 0, sizeof endSide_);
 }
 
 int Completion::count(const PathPosition& position, int limit)
@@ -80,12 +76,12 @@ int Completion::count(const PathPosition& position, int limit)
     // Two ways of branching take turns with a growing allowance of branches; any run that ends
     // within its allowance has the answer.
     for (std::uint64_t allowance = firstAllowance; ; allowance *= 2) {
-        if (allowance == sweepAllowance) {
-            const FrontierCheck::Verdict verdict = tables_.sweep.judge(board_, at_);
+        if (allowance == frontierCheckAllowance) {
+            const FrontierCheck::Verdict verdict = tables_.frontierCheck.judge(board_, at_);
             if (verdict == FrontierCheck::Verdict::none)
                 return 0;
             if (verdict == FrontierCheck::Verdict::some && limit_ == 1) {
-                std::copy(tables_.sweep.witness(), tables_.sweep.witness() + cellCount_, witness_);
+                std::copy(tables_.frontierCheck.witness(), tables_.frontierCheck.witness() + cellCount_, witness_);
                 return found_ = 1;
             }
         }
@@ -206,99 +202,6 @@ bool Completion::settle(Frame& f)
         }
     }
     return true;
-}
-
-// The block check. Leave the end cell out: the rest of the path runs from the head to a neighbour y
-// of the end through every other cell. A cell whose removal splits those cells (a cut cell) is
-// passed once, so it splits them in two, the head's part and y's part, and the path covers the
-// head's part, the cut cell, then y's part. So the cut cells line up one behind the other, every
-// part cut off holds a neighbour of the end, and in order the part cut off holds the highest numbers
-// but the end's. Between two cut cells in a row (or the head, or y, whose colour is the end's
-// opposite) the path covers a piece of the board whose checkerboard colours must balance as a path
-// between those two cells demands: as many cells of each colour when they differ in colour, one
-// more of their colour when they share it. One depth-first pass from the head over the undecided
-// and forced edges finds the cut cells (a subtree that no back edge leaves above its parent is cut
-// off by that parent) and the colour sums.
-bool Completion::blocksInLine(const Frame& f)
-{
-    if (++stamp_ == 0) {
-        std::memset(seen_, 0, sizeof seen_);
-        stamp_ = 1;
-    }
-    const std::uint8_t head = at_.head, end = board_.end;
-    const std::uint8_t endEdges = f.open[end] | f.forced[end];
-    for (int k = 0; k < 4; ++k)
-        endSide_[board_.link[end][k]] = endEdges >> k & 1;
-    auto visit = [&](std::uint8_t v, std::uint8_t parent, int time) {
-        seen_[v] = stamp_;
-        order_[v] = low_[v] = static_cast<std::uint8_t>(time);
-        balance_[v] = board_.colour[v];
-        touchesEnd_[v] = endSide_[v];
-        const bool numbered = at_.inOrder && v != head && board_.number[v] != 0;
-        numbers_[v] = numbered;
-        least_[v] = numbered ? board_.number[v] : 255;
-        parent_[v] = parent;
-    };
-    int time = 1, depth = 0, rootChildren = 0, cuts = 0;
-    visit(head, 0, time);
-    stackCell_[0] = head;
-    stackEdges_[0] = f.open[head] | f.forced[head];
-    for (;;) {
-        const std::uint8_t v = stackCell_[depth];
-        if (stackEdges_[depth] != 0) {
-            const int k = lowestBit[stackEdges_[depth]];
-            stackEdges_[depth] &= static_cast<std::uint8_t>(stackEdges_[depth] - 1);
-            const std::uint8_t w = board_.link[v][k];
-            if (w == end)
-                continue;
-            if (seen_[w] != stamp_) {
-                visit(w, v, ++time);
-                ++depth;
-                stackCell_[depth] = w;
-                stackEdges_[depth] = f.open[w] | f.forced[w];
-            } else if (w != parent_[v] && order_[w] < low_[v]) {
-                low_[v] = order_[w];
-            }
-            continue;
-        }
-        if (depth == 0)
-            break;
-        const std::uint8_t p = stackCell_[--depth];
-        if (low_[v] < low_[p])
-            low_[p] = low_[v];
-        balance_[p] = static_cast<std::int8_t>(balance_[p] + balance_[v]);
-        touchesEnd_[p] = touchesEnd_[p] || touchesEnd_[v];
-        numbers_[p] = static_cast<std::uint8_t>(numbers_[p] + numbers_[v]);
-        if (least_[v] < least_[p])
-            least_[p] = least_[v];
-        if (p == head) {
-            if (++rootChildren > 1)
-                return false;
-        } else if (low_[v] >= order_[p]) {
-            if (!touchesEnd_[v])
-                return false;
-            if (cuts > 0 && (cutParent_[cuts - 1] == p || order_[cutChild_[cuts - 1]] < order_[v]))
-                return false;  // a third part, or two parts side by side
-            if (numbers_[v] != 0 && least_[v] != board_.top - numbers_[v])
-                return false;
-            cutParent_[cuts] = p;
-            cutChild_[cuts++] = v;
-        }
-    }
-    if (time != cellCount_ - 1 || !touchesEnd_[head])
-        return false;
-    // Pieces from y's side back to the head's: a path through a piece from a to b has colour
-    // balance (colour a + colour b) / 2.
-    int endColour = -board_.colour[end], inner = 0;
-    for (int j = 0; j < cuts; ++j) {
-        const int a = board_.colour[cutParent_[j]];
-        const int part = balance_[cutChild_[j]];
-        if (2 * (a + part - inner) != a + endColour)
-            return false;
-        endColour = a;
-        inner = part;
-    }
-    return 2 * (balance_[head] - inner) == board_.colour[head] + endColour;
 }
 
 // Branches on an open edge of one cell: either the cell with the least room to choose, which

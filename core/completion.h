@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "block_check.h"
 #include "frontier_check.h"
 #include "path_board.h"
 #include "zeroed_array.h"
@@ -23,18 +24,18 @@ struct CompletionTables {
     static constexpr int refutedSlots = 1 << 15;
     ZeroedArray<BranchState> refuted = zeroedArray<BranchState>(refutedSlots);
     std::uint32_t call = 0;
-    FrontierCheck sweep;
+    FrontierCheck frontierCheck;
 
     static CompletionTables& ofThisThread();
 };
 
 // The completion search. Its state is a set of edges the path must use (forced) and edges still
 // undecided (open) at each cell. Every cell passed through needs two path edges, the head and the
-// end one each. Forcing applies these needs until nothing changes; then the block check looks at
-// the whole; then it branches on an open edge of a constrained cell: once using it, once not. Every
-// branch that survives to the end, with every cell's edges decided, is one completion. An edge with
-// a wall on one side only may be crossed one way only, so each chain of forced edges keeps which
-// ways it may be walked.
+// end one each. Forcing applies these needs until nothing changes; then the block check
+// (BlockCheck) looks at the whole; then it branches on an open edge of a constrained cell: once
+// using it, once not. Every branch that survives to the end, with every cell's edges decided, is
+// one completion. An edge with a wall on one side only may be crossed one way only, so each chain
+// of forced edges keeps which ways it may be walked.
 class Completion {
 public:
     Completion(const PathBoard& board, RunBudget& budget);
@@ -77,30 +78,15 @@ private:
     std::uint64_t runLeft_ = 0;             // branches this run may still make
     bool cutShort_ = false;                 // this run used up its allowance
     static constexpr std::uint64_t firstAllowance = 64;
-    // From this allowance on, a call asks the sweep, which settles quickly what branching on edges
-    // may take millions of branches to settle: that no completion exists, or where one is hidden.
-    static constexpr std::uint64_t sweepAllowance = 2048;
+    // From this allowance on, a call asks the frontier check, which settles quickly what branching on
+    // edges may take millions of branches to settle: that no completion exists, or where one is hidden.
+    static constexpr std::uint64_t frontierCheckAllowance = 2048;
     std::uint32_t random_ = 2463534242u;    // xorshift state for breaking ties
     std::uint32_t failures_[maxCells + 1] = {};  // refuted branches seen at each cell, over the whole run
 
-    CompletionTables& tables_;              // branch states proved to hold no completion, and the sweep
+    CompletionTables& tables_;              // refuted branch states, and the frontier check
     BranchState key_;                       // the state of the branch being looked up
-
-    // Scratch space of the block check.
-    std::uint32_t seen_[maxCells + 1];
-    std::uint32_t stamp_ = 0;
-    std::uint8_t order_[maxCells + 1];
-    std::uint8_t low_[maxCells + 1];
-    std::int8_t balance_[maxCells + 1];
-    bool touchesEnd_[maxCells + 1];
-    bool endSide_[maxCells + 1];
-    std::uint8_t numbers_[maxCells + 1];
-    std::uint8_t least_[maxCells + 1];
-    std::uint8_t stackCell_[maxCells + 1];
-    std::uint8_t stackEdges_[maxCells + 1];  // edges still to follow
-    std::uint8_t parent_[maxCells + 1];
-    std::uint8_t cutParent_[maxCells + 1];
-    std::uint8_t cutChild_[maxCells + 1];
+    BlockCheck blockCheck_;
 
     int need(std::uint8_t cell) const { return cell == at_.head || cell == board_.end ? 1 : 2; }
     bool settle(Frame& f);
@@ -109,7 +95,7 @@ private:
     void pruneEnd(Frame& f, std::uint8_t x);
     bool force(Frame& f, std::uint8_t x, int k);
     void drop(Frame& f, std::uint8_t x, int k);
-    bool blocksInLine(const Frame& f);
+    bool blocksInLine(const Frame& f) { return blockCheck_.blocksInLine(at_, f.open, f.forced, cellCount_); }
     void branch(int depth);
     void recordWitness(const Frame& f);
     BranchState& refuted(const Frame& f);

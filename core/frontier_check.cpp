@@ -1,4 +1,4 @@
-// The row-by-row sweep: pieces of a completion crossing the line between swept cells and the rest.
+// The frontier check: pieces of a completion crossing the line between swept cells and the rest.
 //
 // A completion is one path from the head through every free cell to the end cell, across no wall,
 // meeting the free numbered cells in the order expected, expected + 1, ..., top when numbers count.

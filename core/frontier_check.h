@@ -11,12 +11,12 @@
 
 namespace lum {
 
-// The sweep keeps, after each cell, every different way the pieces of a completion can cross the
-// line between the cells swept and the cells to come: which edges cross it, which crossings belong
-// to the same piece, and of each piece its nearest number and the way its numbers run at each
-// crossing. Ways that agree on all of that finish alike, so they are kept once. Its cost grows with
-// the number of ways, not with the number of paths, which makes it the tool for proving that no
-// completion exists where branching on edges would try them one by one.
+// The frontier check keeps, after each cell, every different way the pieces of a completion can
+// cross the line between the cells swept and the cells to come: which edges cross it, which
+// crossings belong to the same piece, and of each piece its nearest number and the way its numbers
+// run at each crossing. Ways that agree on all of that finish alike, so they are kept once. Its
+// cost grows with the number of ways, not with the number of paths, which makes it the tool for
+// proving that no completion exists where branching on edges would try them one by one.
 class FrontierCheck {
 public:
     enum class Verdict { none, some, tooMany };
@@ -75,7 +75,7 @@ private:
     std::uint32_t filling_ = 0;
     // Of each way kept after each cell: the way before the cell it came from (low 16 bits) and
     // whether the cell's edge to the right (bit 16) and down (bit 17) is used. The entries of one
-    // cell follow those of the cell before, from trailStart_ on, so a sweep touches no more of the
+    // cell follow those of the cell before, from trailStart_ on, so a check touches no more of the
     // table than it fills.
     ZeroedArray<std::uint32_t> trail_;
     std::size_t trailStart_[maxCells + 1];

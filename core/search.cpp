@@ -197,7 +197,7 @@ void resetSearchState()
     searchTries = 0;
 }
 
-void searchStep(std::uint8_t& status)
+void searchStep(SearchStatus& status)
 {
     unsigned dir;       // direction to try next at the current cell
     unsigned cur;       // the path's last cell
@@ -242,7 +242,7 @@ void searchStep(std::uint8_t& status)
         cur = p;
         in = cs[p].inDir;
     };
-    auto finish = [&](std::uint8_t result) {
+    auto finish = [&](SearchStatus result) {
         searchTries += sliceBudget - countdown;  // the tries this call made
         status = result;
     };

@@ -5,11 +5,14 @@
 
 namespace lum {
 
-// Values of the status byte that the caller passes to searchStep.
-constexpr std::uint8_t searchBegin = 0;
-constexpr std::uint8_t searchPaused = 1;
-constexpr std::uint8_t searchSolved = 2;
-constexpr std::uint8_t searchNoSolution = 3;
+// Where a search stands: what the caller passes to searchStep and what it gets back. A byte with
+// these values, so that the fast search reports in the same terms.
+enum SearchStatus : std::uint8_t {
+    searchBegin = 0,
+    searchPaused = 1,
+    searchSolved = 2,
+    searchNoSolution = 3,
+};
 
 // One call counts down from this before each try, so it makes at most sliceBudget - 1 tries.
 constexpr std::uint32_t sliceBudget = 1000000;
@@ -23,9 +26,10 @@ extern std::uint8_t savedLeft;
 // Tries made since the search began, over all its calls; for reporting only.
 extern std::uint64_t searchTries;
 
-// Begins (status 0) or continues (status 1) the search; returns 1 when the slice's budget ran out,
-// 2 when the cells hold a solution, 3 when there is none. Other values are left alone.
-void searchStep(std::uint8_t& status);
+// Begins (searchBegin) or continues (searchPaused) the search; sets searchPaused when the slice's
+// budget ran out, searchSolved when the cells hold a solution, searchNoSolution when there is none.
+// Any other status is left alone.
+void searchStep(SearchStatus& status);
 
 // The look-ahead: true when a free neighbour of `cell` other than the start and end cells
 // is left with fewer than two free exits.

@@ -34,7 +34,7 @@ bool hasFilePrefix(const std::string& name)
 
 }  // namespace
 
-std::uint8_t openPuzzle(PuzzleFiles& files)
+OpenResult openPuzzle(PuzzleFiles& files)
 {
     clearBuffer();
     const std::string path = files.chooseOpenFile();
@@ -43,13 +43,13 @@ std::uint8_t openPuzzle(PuzzleFiles& files)
     std::vector<std::uint8_t> bytes;
     if (!files.readStart(path, maxFileBytes, bytes))
         return openReadError;
-    const std::uint8_t result = loadPuzzle(bytes.data(), bytes.size());
+    const OpenResult result = loadPuzzle(bytes.data(), bytes.size());
     if (result == openOk)
         gameName = withoutFirstCharacters(fs::u8path(path).filename().u8string(), 2);
     return result;
 }
 
-std::uint8_t savePuzzle(PuzzleFiles& files)
+SaveResult savePuzzle(PuzzleFiles& files)
 {
     // Refused before the dialog: such a board would not come back as it was saved.
     if (!numbersFitFile())

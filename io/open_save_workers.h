@@ -1,5 +1,5 @@
 // The open and save workers: the file dialogs and the file system reached through a seam, the puzzle's
-// name, and the result codes the window turns into its messages.
+// name, and the results the window turns into its messages.
 #pragma once
 
 #include <cstddef>
@@ -7,16 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "puzzle_load.h"
+
 namespace lum {
 
-// Result codes of openPuzzle besides those of loadPuzzle (puzzle_load.h).
-constexpr std::uint8_t openCancelled = 5;
-
-// Result codes of savePuzzle.
-constexpr std::uint8_t saveOk = 0;
-constexpr std::uint8_t saveWriteError = 1;       // the file cannot be created or written
-constexpr std::uint8_t saveCancelled = 2;
-constexpr std::uint8_t saveNumbersTooLarge = 3;  // a number above maxFileNumber does not fit the file
+// How saving through the save dialog ended.
+enum SaveResult : std::uint8_t {
+    saveOk = 0,
+    saveWriteError = 1,       // the file cannot be created or written
+    saveCancelled = 2,
+    saveNumbersTooLarge = 3,  // a number above maxFileNumber does not fit the file
+};
 
 // Every puzzle file's name begins with this.
 inline constexpr char filePrefix[] = "L_";
@@ -45,12 +46,12 @@ public:
 // Lets the user choose a puzzle file and loads it into the board: openOk (hsize, vsize and gameName
 // take the file's), openFormatError, openWrongType, openReadError or openCancelled. On anything but
 // openOk the board, its size and gameName stay as they were.
-std::uint8_t openPuzzle(PuzzleFiles& files);
+OpenResult openPuzzle(PuzzleFiles& files);
 
 // Lets the user choose a name and writes the board, with its recorded path, to that file with "L_"
 // in front of the name if it lacks it: saveOk, saveWriteError, saveCancelled, or saveNumbersTooLarge
 // before any dialog. A confirmed dialog sets gameName to the name as chosen and proposedSaveFile to
 // the file written.
-std::uint8_t savePuzzle(PuzzleFiles& files);
+SaveResult savePuzzle(PuzzleFiles& files);
 
 }  // namespace lum

@@ -12,7 +12,7 @@ namespace lum {
 
 // What loading a puzzle file gave.
 struct PuzzleFileLoad {
-    std::uint8_t code;  // an open result code (puzzle_load.h)
+    OpenResult code;    // how the open ended (puzzle_load.h)
     FileOutcome file;   // why the file could not be read, for openReadError
 
     bool ok() const { return code == openOk; }

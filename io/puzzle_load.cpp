@@ -6,9 +6,9 @@
 
 namespace lum {
 
-const char* openResultText(std::uint8_t code)
+const char* openResultText(OpenResult result)
 {
-    switch (code) {
+    switch (result) {
     case openOk: return "";
     case openFormatError: return formatErrorText;
     case openWrongType: return wrongTypeText;
@@ -16,7 +16,7 @@ const char* openResultText(std::uint8_t code)
     }
 }
 
-std::uint8_t loadPuzzle(const std::uint8_t* data, std::size_t size)
+OpenResult loadPuzzle(const std::uint8_t* data, std::size_t size)
 {
     fillBuffer(data, size);
     if (!magicMatches())

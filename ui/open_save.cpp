@@ -41,7 +41,7 @@ void TForm1::openFile(const QString& path)
 
 void TForm1::openFrom(PuzzleFiles& files)
 {
-    const std::uint8_t result = openPuzzle(files);
+    const OpenResult result = openPuzzle(files);
     switch (result) {
     case openOk:
         msglabel->setText("Opened: " + QString::fromStdString(gameName));

@@ -100,7 +100,7 @@ void TForm1::runSearch()
     resetClock();
     QCoreApplication::processEvents();
 
-    std::uint8_t status = searchBegin;
+    SearchStatus status = searchBegin;
     msglabel->setText("searching...");
     const std::int64_t start = readCycles();
     // Between slices the window serves clicks and paints; the stop button and closing the window

@@ -268,9 +268,9 @@ TEST(SolveCommand, ALongSearchShowsProgressOnlyOnATerminal)
     cli::SolveOptions options;
     options.files = {writePuzzle(dir, "L_long", 7, 7, {{1, 1}, {3, 2}})};
     options.progressEvery = std::chrono::milliseconds(0);
-    for (const char* engine : {cli::engineStep, cli::engineFast}) {
+    for (const cli::Engine engine : {cli::Engine::step, cli::Engine::fast}) {
         options.engine = engine;
-        const bool step = options.engine == cli::engineStep;
+        const bool step = engine == cli::Engine::step;
         for (bool terminal : {false, true}) {
             options.showProgress = terminal;
             std::ostringstream out, err;

@@ -18,6 +18,7 @@
 #include "grade.h"
 #include "path_board.h"
 #include "puzzle_setup.h"
+#include "random_board.h"
 #include "random_path.h"
 #include "search.h"
 #include "test_seed.h"
@@ -230,13 +231,7 @@ void randomClues(std::mt19937& rng)
     lum::test::emptyBoard(columns, rows);
     const int count = columns * rows;
     const std::vector<std::uint8_t> path = randomPath(columns, rows, rng);
-    std::vector<int> places = {0, count - 1};
-    for (int k = static_cast<int>(rng() % 6); k > 0; --k)
-        places.push_back(1 + static_cast<int>(rng() % (count - 2)));
-    std::sort(places.begin(), places.end());
-    places.erase(std::unique(places.begin(), places.end()), places.end());
-    for (std::size_t i = 0; i < places.size(); ++i)
-        cells[path[places[i]]].number = static_cast<std::uint8_t>(i + 1);
+    lum::test::numberAlong(path, lum::test::placesAlongPath(count, static_cast<int>(rng() % 6), rng));
     const bool scrambled = rng() % 4 == 0;
     if (scrambled)
         std::swap(cells[1 + rng() % count].number, cells[1 + rng() % count].number);

@@ -12,17 +12,20 @@
 #include "fast_search.h"
 #include "path_rules.h"
 #include "puzzle_setup.h"
+#include "random_board.h"
 #include "reference_search.h"
 #include "random_path.h"
 #include "search.h"
 #include "test_seed.h"
 
 using namespace lum;
+using lum::test::addRandomWalls;
 using lum::test::addWall;
 using lum::test::emptyBoard;
 using lum::test::followsTheRules;
 using lum::test::noPathFields;
 using lum::test::numberedBoard;
+using lum::test::placesAlongPath;
 using lum::test::runSliceSearch;
 using lum::test::SearchRun;
 using lum::test::testSeed;
@@ -60,7 +63,7 @@ struct Example {
     int columns, rows;
     std::vector<std::pair<int, int>> numbers;
     std::vector<std::pair<int, std::uint8_t>> walls;
-    std::uint8_t status;
+    SearchStatus status;
     std::vector<std::pair<int, std::uint8_t>> oneSidedWalls = {};  // on the cell's side only
 };
 
@@ -81,11 +84,7 @@ void randomPuzzle(std::mt19937& rng)
         const std::vector<std::uint8_t> path = randomPath(w, h, rng);
         const bool repeats = kind >= 2;
         const int marks = 2 + static_cast<int>(rng() % (repeats ? 9 : 5));
-        std::vector<int> at = {0, n - 1};
-        for (int i = 2; i < marks; ++i)
-            at.push_back(1 + static_cast<int>(rng() % (n - 2)));
-        std::sort(at.begin(), at.end());
-        at.erase(std::unique(at.begin(), at.end()), at.end());
+        const std::vector<int> at = placesAlongPath(n, marks - 2, rng);
         int number = 0;
         for (std::size_t i = 0; i < at.size(); ++i) {
             // With repeats, an inner mark may take the number before it again.
@@ -95,12 +94,7 @@ void randomPuzzle(std::mt19937& rng)
             cells[path[at[i]]].number = static_cast<std::uint8_t>(number);
         }
     }
-    for (int k = static_cast<int>(rng() % 5); k > 0; --k) {
-        const int c = 1 + static_cast<int>(rng() % n);
-        const std::uint8_t d = rng() % 2 ? dirRight : dirDown;
-        if (!(cells[c].walls & d))
-            addWall(c, d, static_cast<WallSides>(rng() % 3));
-    }
+    addRandomWalls(static_cast<int>(rng() % 5), rng);
 }
 
 // The counter's rules written out plainly: every path from the start, entering a number only

@@ -1,4 +1,4 @@
-// The row-by-row sweep against a plain walk from the head, and on positions where branching on
+// The frontier check against a plain walk from the head, and on positions where branching on
 // edges alone used to take millions of branches.
 #include <gtest/gtest.h>
 
@@ -11,15 +11,17 @@
 #include "completion.h"
 #include "frontier_check.h"
 #include "puzzle_setup.h"
+#include "random_board.h"
 #include "random_path.h"
 #include "test_seed.h"
 
 using namespace lum;
-using lum::test::addWall;
+using lum::test::addRandomWalls;
 using lum::test::emptyBoard;
+using lum::test::numberAlong;
 using lum::test::numberedBoard;
+using lum::test::placesAlongPath;
 using lum::test::testSeed;
-using lum::test::WallSides;
 
 namespace {
 
@@ -75,25 +77,12 @@ bool randomBoard(std::mt19937& rng, std::vector<std::uint8_t>& path)
     const int w = 3 + static_cast<int>(rng() % 3), h = 3 + static_cast<int>(rng() % 3), n = w * h;
     emptyBoard(w, h);
     path = randomPath(w, h, rng);
-    const int numbers = 2 + static_cast<int>(rng() % 7);
-    std::vector<int> at = {0, n - 1};
-    while (static_cast<int>(at.size()) < numbers) {
-        const int place = 1 + static_cast<int>(rng() % (n - 2));
-        if (std::find(at.begin(), at.end(), place) == at.end())
-            at.push_back(place);
-    }
-    std::sort(at.begin(), at.end());
+    std::vector<int> at = placesAlongPath(n, static_cast<int>(rng() % 7), rng);
     const bool scattered = rng() % 3 == 0;
     if (scattered)
         std::shuffle(at.begin(), at.end(), rng);
-    for (int k = 0; k < numbers; ++k)
-        cells[path[at[k]]].number = static_cast<std::uint8_t>(k + 1);
-    for (int k = rng() % 3 == 0 ? static_cast<int>(rng() % 4) : 0; k > 0; --k) {
-        const int c = 1 + static_cast<int>(rng() % n);
-        const std::uint8_t d = rng() % 2 ? dirRight : dirDown;
-        if (!(cells[c].walls & d))
-            addWall(c, d, static_cast<WallSides>(rng() % 3));
-    }
+    numberAlong(path, at);
+    addRandomWalls(rng() % 3 == 0 ? static_cast<int>(rng() % 4) : 0, rng);
     return checkNumbering();
 }
 
@@ -106,7 +95,7 @@ TEST(FrontierCheck, RandomPositionsMatchAPlainWalk)
     std::mt19937 rng(seed);
     int judged = 0, completable = 0;
     std::vector<std::uint8_t> path;
-    FrontierCheck sweep;
+    FrontierCheck check;
     for (int round = 0; round < 3000 && !HasFailure(); ++round) {
         if (!randomBoard(rng, path))
             continue;
@@ -139,13 +128,13 @@ TEST(FrontierCheck, RandomPositionsMatchAPlainWalk)
         for (const bool inOrder : {true, false}) {
             const PathPosition at{free, head, left, static_cast<std::uint8_t>(expected), inOrder};
             const bool plain = plainCompletes(b, free, head, left, expected, inOrder);
-            const FrontierCheck::Verdict v = sweep.judge(b, at);
+            const FrontierCheck::Verdict v = check.judge(b, at);
             ASSERT_NE(v, FrontierCheck::Verdict::tooMany);
             const std::string what = "seed " + std::to_string(seed) + " round " + std::to_string(round) +
                                      (inOrder ? " in order" : " numbers aside");
             EXPECT_EQ(v == FrontierCheck::Verdict::some, plain) << what;
             if (v == FrontierCheck::Verdict::some) {
-                EXPECT_TRUE(isCompletion(b, free, head, left, expected, inOrder, sweep.witness())) << what;
+                EXPECT_TRUE(isCompletion(b, free, head, left, expected, inOrder, check.witness())) << what;
             }
             ++judged;
             completable += plain;
@@ -168,8 +157,8 @@ TEST(FrontierCheck, AHeadWalledInByLaterStretches)
     for (int c = 1; c <= 100; ++c)
         free[c] = c != 16 && c != 6 && c != 5;
     const PathPosition trapped{free, 5, 97, 2, true};
-    FrontierCheck sweep;
-    EXPECT_EQ(sweep.judge(b, trapped), FrontierCheck::Verdict::none);
+    FrontierCheck check;
+    EXPECT_EQ(check.judge(b, trapped), FrontierCheck::Verdict::none);
 
     SearchLimits limits;
     limits.maxNodes = 100000;
@@ -179,12 +168,12 @@ TEST(FrontierCheck, AHeadWalledInByLaterStretches)
     EXPECT_FALSE(budget.stopped());
 
     // Numbers aside, the same cells make a path easily; and the puzzle itself has a solution.
-    EXPECT_EQ(sweep.judge(b, {free, 5, 97, 2, false}), FrontierCheck::Verdict::some);
+    EXPECT_EQ(check.judge(b, {free, 5, 97, 2, false}), FrontierCheck::Verdict::some);
     bool root[maxCells + 1] = {};
     for (int c = 1; c <= 100; ++c)
         root[c] = c != 16;
-    ASSERT_EQ(sweep.judge(b, {root, 16, 99, 2, true}), FrontierCheck::Verdict::some);
-    EXPECT_TRUE(isCompletion(b, root, 16, 99, 2, true, sweep.witness()));
+    ASSERT_EQ(check.judge(b, {root, 16, 99, 2, true}), FrontierCheck::Verdict::some);
+    EXPECT_TRUE(isCompletion(b, root, 16, 99, 2, true, check.witness()));
 }
 
 // Ways beyond the table's room make no verdict either way.

@@ -27,7 +27,7 @@ namespace {
 struct WorkedExample {
     const char* what;
     std::vector<std::pair<int, int>> numbers;
-    std::uint8_t status;
+    SearchStatus status;
     std::uint64_t tries;
     std::vector<int> path;
     std::vector<std::pair<int, std::uint8_t>> oneSidedWalls = {};  // on the cell's side only
@@ -78,8 +78,8 @@ TEST(Search, FinishedStatusesChangeNothing)
     ASSERT_TRUE(checkNumbering());
     savedDir = 4;
     savedCell = 5;
-    for (std::uint8_t s : {searchSolved, searchNoSolution, std::uint8_t{7}}) {
-        std::uint8_t status = s;
+    for (SearchStatus s : {searchSolved, searchNoSolution, static_cast<SearchStatus>(7)}) {
+        SearchStatus status = s;
         searchStep(status);
         EXPECT_EQ(status, s);
         EXPECT_TRUE(noPathFields());
@@ -168,7 +168,7 @@ TEST_P(SlicedSearch, MatchesOneUnbrokenSearch)
     setUpBoard();
     ASSERT_TRUE(checkNumbering());
 
-    std::uint8_t status = searchBegin;
+    SearchStatus status = searchBegin;
     searchStep(status);
     ASSERT_EQ(status, searchPaused);
     EXPECT_EQ(searchTries, sliceBudget - 1);

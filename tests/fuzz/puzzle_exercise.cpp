@@ -57,14 +57,14 @@ void searchBounded()
 }
 
 // Runs one load from the program's start state and everything that follows an open.
-void exerciseLoad(const std::function<std::uint8_t()>& load)
+void exerciseLoad(const std::function<OpenResult()>& load)
 {
     resetBoardState();
     resetSearchState();
     TCell before[maxCells + 1];
     std::memcpy(before, cells, sizeof before);
 
-    const std::uint8_t result = load();
+    const OpenResult result = load();
     if (result != openOk) {
         require(result == openFormatError || result == openWrongType, "a failed open has an unknown result");
         require(hsize == 6 && vsize == 6 && std::memcmp(before, cells, sizeof before) == 0,

@@ -145,7 +145,7 @@ TEST_F(PuzzleFilesTest, AFailedOrCancelledOpenLeavesBoardSizeAndNameAsTheyWere)
     const Kept kept;
     const struct {
         const char* choice;
-        std::uint8_t result;
+        OpenResult result;
     } cases[] = {
         {"", openCancelled},
         {"/d/L_missing", openReadError},

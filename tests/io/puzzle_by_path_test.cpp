@@ -34,7 +34,7 @@ TEST(PuzzleByPath, ALoadGivesTheOpenResultAndWhyTheFileCouldNotBeRead)
     struct Case {
         std::string what;
         std::string path;
-        std::uint8_t code;
+        OpenResult code;
         std::string detail;
     };
     std::vector<Case> cases = {

@@ -75,7 +75,7 @@ TEST(PuzzleLoad, AcceptsAndRefusesFilesByTheirBytes)
     struct Case {
         const char* what;
         std::function<Bytes()> bytes;
-        std::uint8_t result;
+        OpenResult result;
     };
     const Case cases[] = {
         {"exactly the written length", [] { return validSixBySix(); }, openOk},

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "search.h"
+
 namespace lum::test {
 
 // How a search of the board ended.
 struct SearchRun {
-    std::uint8_t status;     // searchSolved, searchNoSolution, or searchPaused when the calls ran out
+    SearchStatus status;     // searchSolved, searchNoSolution, or searchPaused when the calls ran out
     std::uint64_t tries;     // tries over all calls
     int calls;               // calls of searchStep
     std::vector<int> path;   // the recorded path from the start afterwards
