@@ -25,15 +25,6 @@ std::string textOf(const std::string& path)
     return std::string(bytes.begin(), bytes.end());
 }
 
-// The pages of a PDF: its page objects, not the tree above them.
-int pagesOf(const std::string& pdf)
-{
-    int pages = 0;
-    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
-        pages += pdf.compare(at, 12, "/Type /Pages") != 0;
-    return pages;
-}
-
 // The colour of the image pixel in the middle of a pixel of the window's picture.
 QRgb probe(const QImage& image, int x, int y)
 {
@@ -80,7 +71,7 @@ TEST(RenderCommand, SvgAndPdfOfAFileWithTheSolutionOnItsPage)
     EXPECT_EQ(run.out, pdf + ": 6 x 6, solution\n");
     const std::string pdfText = textOf(pdf);
     EXPECT_EQ(pdfText.rfind("%PDF-", 0), 0u);
-    EXPECT_EQ(pagesOf(pdfText), 1);
+    EXPECT_EQ(lum::test::pdfPagesIn(pdf), 1);
 }
 
 TEST(RenderCommand, RefusesWhatItCannotDraw)
@@ -117,7 +108,7 @@ TEST(SheetCommand, PuzzlesTwoAPageOrNothingWhenOneIsMissing)
     const CliRun run = runLumCli({"sheet", example, puzzle, "4x3-1c2f3-dh", "-o", pdf});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, pdf + ": 3 puzzles on 2 pages\n");
-    EXPECT_EQ(pagesOf(textOf(pdf)), 2);
+    EXPECT_EQ(lum::test::pdfPagesIn(pdf), 2);
 
     const std::string missing = (dir.path() / "L_missing").string();
     const std::string other = (dir.path() / "other.pdf").string();

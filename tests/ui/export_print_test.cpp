@@ -54,15 +54,7 @@ protected:
     QString file(const char* name) const { return QString::fromStdString((dir.path() / name).string()); }
     QString status() const { return form.msglabel->text(); }
 
-    // Counts the page objects of a PDF file.
-    static int pagesOf(const QString& path)
-    {
-        QFile pdf(path);
-        if (!pdf.open(QIODevice::ReadOnly))
-            return -1;
-        const QByteArray text = pdf.readAll();
-        return text.count("/Type /Page") - text.count("/Type /Pages");
-    }
+    static int pagesOf(const QString& path) { return lum::test::pdfPagesIn(path.toStdString()); }
 
     TempDir dir;
     QString choice;   // what the next file dialog returns; empty cancels
