@@ -121,6 +121,7 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
     std::string gradeText;
     generateCmd->add_option("--grade", gradeText, "Make a puzzle of this grade with few clues: easy, medium or hard")
         ->check(CLI::IsMember({"easy", "medium", "hard"}));
+    generateCmd->add_flag("--id", generate.printId, "Print each puzzle's ID on a line of its own after its line");
 
     GradeOptions grade;
     CLI::App* gradeCmd = app.add_subcommand("grade", "Grade each puzzle by the deductions that solve it");
@@ -139,13 +140,24 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
     CLI::App* idCmd = app.add_subcommand("id", "Print the puzzle ID of each puzzle (its size, numbers and walls)");
     idCmd->add_option("files", idFiles, "Puzzle files or IDs")->required();
 
+    RenderOptions render;
+    CLI::App* renderCmd = app.add_subcommand("render", "Draw a puzzle as the window shows it, into a PNG, SVG or PDF file");
+    renderCmd->add_option("file", render.file, "Puzzle file or ID")->required();
+    renderCmd->add_option("-o,--output", render.output, "The picture: a name ending in .png, .svg or .pdf")->required();
+    renderCmd->add_flag("--solution", render.solution, "Draw the solution that the fast search finds");
+
+    SheetOptions sheet;
+    CLI::App* sheetCmd = app.add_subcommand("sheet", "Put puzzles on the pages of a PDF file, two a page, to print");
+    sheetCmd->add_option("files", sheet.files, "Puzzle files or IDs")->required();
+    sheetCmd->add_option("-o,--output", sheet.output, "The sheet: a name ending in .pdf")->required();
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         // CLI11 would report what is missing ("files is required") before an unknown option, which
         // is most often a file name beginning with '-'.
         if (e.get_exit_code() != 0) {
-            for (const CLI::App* command : {solveCmd, checkCmd, showCmd, idCmd, gradeCmd}) {
+            for (const CLI::App* command : {solveCmd, checkCmd, showCmd, idCmd, gradeCmd, renderCmd, sheetCmd}) {
                 if (const std::string option = unknownOption(*command); !option.empty()) {
                     err << "lum-cli: " << command->get_name() << ": unknown option " << option
                         << " (put -- before a file name that begins with '-')\n";
@@ -183,6 +195,10 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
         return idCommand(idFiles, out, err);
     if (gradeCmd->parsed())
         return gradeCommand(grade, out, err);
+    if (renderCmd->parsed())
+        return renderCommand(render, out, err);
+    if (sheetCmd->parsed())
+        return sheetCommand(sheet, out, err);
     return showCommand(showFiles, out, err);
 }
 

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "board.h"
+#include "open_save_workers.h"
 #include "printable_name.h"
 #include "puzzle_id.h"
 #include "stop_signal.h"
@@ -52,6 +53,17 @@ PuzzleFileLoad loadOrReport(const std::string& file, std::ostream& err)
         err << "lum-cli: " << printableName(file) << ": " << (outcome.stopped() ? openStoppedText : outcome.detail())
             << '\n';
     return outcome;
+}
+
+std::string puzzleName(const std::string& argument)
+{
+    if (meantAsId(argument)) {
+        const std::size_t first = argument.find_first_not_of(" \t\r\n");
+        const std::size_t last = argument.find_last_not_of(" \t\r\n");
+        return first == std::string::npos ? std::string() : argument.substr(first, last - first + 1);
+    }
+    const std::string name = argument.substr(argument.find_last_of('/') + 1);
+    return name.rfind(filePrefix, 0) == 0 ? name.substr(std::char_traits<char>::length(filePrefix)) : name;
 }
 
 int forEachPuzzle(const std::vector<std::string>& files, std::ostream& err,

@@ -49,6 +49,18 @@ struct GenerateOptions {
     std::string output;    // the file, or the start of the names of a numbered series
     int count = 1;
     std::optional<Grade> grade;  // easy, medium or hard for a graded puzzle with few clues
+    bool printId = false;  // each puzzle's ID on a line of its own after its line
+};
+
+struct RenderOptions {
+    std::string file;       // a puzzle file or ID
+    std::string output;     // ending in .png, .svg or .pdf
+    bool solution = false;  // the fast search's solution drawn
+};
+
+struct SheetOptions {
+    std::vector<std::string> files;  // puzzle files or IDs
+    std::string output;              // ending in .pdf
 };
 
 struct GradeOptions {
@@ -62,6 +74,8 @@ int gradeCommand(const GradeOptions& options, std::ostream& out, std::ostream& e
 int checkCommand(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
 int showCommand(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
 int idCommand(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
+int renderCommand(const RenderOptions& options, std::ostream& out, std::ostream& err);
+int sheetCommand(const SheetOptions& options, std::ostream& out, std::ostream& err);
 
 // The text of a load that Ctrl-C stopped while an open or a read waited.
 inline constexpr char openStoppedText[] = "Open stopped.";
@@ -69,6 +83,10 @@ inline constexpr char openStoppedText[] = "Open stopped.";
 // Loads a file into the board (Ctrl-C stops a wait), or a puzzle ID when the argument begins like
 // one and names no file; when that fails, writes the one error line naming the argument.
 PuzzleFileLoad loadOrReport(const std::string& file, std::ostream& err);
+
+// The name a puzzle goes by on paper: a file's name without its folder and the "L_" in front, or
+// the ID itself.
+std::string puzzleName(const std::string& argument);
 
 // Loads each file in turn and runs `onPuzzle` with the ones that load. Returns the worst exit
 // status: exitBadInput for a file that did not load, else the worst that `onPuzzle` returned; a

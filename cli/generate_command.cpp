@@ -8,6 +8,7 @@
 #include "generate.h"
 #include "graded_generate.h"
 #include "printable_name.h"
+#include "puzzle_id.h"
 #include "stop_signal.h"
 
 namespace lum::cli {
@@ -90,7 +91,11 @@ int generateCommand(const GenerateOptions& options, std::ostream& out, std::ostr
         out << " (seed " << seed;
         if (options.count > 1)
             out << ", puzzle " << index;
-        out << ")\n" << std::flush;
+        out << ")\n";
+        // A generated puzzle has its walls on both sides of each edge, which an ID can always say.
+        if (const std::optional<std::string> id = puzzleId(); options.printId && id)
+            out << *id << '\n';
+        out << std::flush;
     }
     return exitOk;
 }

@@ -24,6 +24,19 @@ static void unlink(TCell& c)
     c.prev = 0;
 }
 
+bool innerEdge(std::uint8_t cell, std::uint8_t dir)
+{
+    const int column = (cell - 1) % hsize;
+    const int row = (cell - 1) / hsize;
+    switch (dir) {
+    case dirRight: return column < hsize - 1;
+    case dirUp: return row > 0;
+    case dirLeft: return column > 0;
+    case dirDown: return row < vsize - 1;
+    default: return false;
+    }
+}
+
 void clearPath()
 {
     for (int i = 1; i <= boardCells(); ++i)

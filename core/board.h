@@ -58,6 +58,9 @@ inline std::uint8_t neighbour(std::uint8_t cell, std::uint8_t dir)
     }
 }
 
+// Whether the edge `dir` of the cell lies inside the board, between two cells.
+bool innerEdge(std::uint8_t cell, std::uint8_t dir);
+
 void clearPath();
 void setBorderWalls();
 void resetBoard();

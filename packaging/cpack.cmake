@@ -10,11 +10,12 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The libraries come from the programs' links; Qt's platform plugins are loaded at run time, so they
-# are named here.
+# The libraries come from the programs' links (Qt's SVG and print support among them); Qt's platform
+# plugins are loaded at run time, so they are named here: lum-cli draws on the offscreen one, with
+# the fonts the window uses.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
 if(LUM_GUI)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, hicolor-icon-theme")
 endif()
 

@@ -86,10 +86,12 @@ check "other files are no puzzles" puzzle_type_is "$stage/notes" no
 
 check "the staged lum runs" output_is "lum 1" "$usr/bin/lum" -platform offscreen --version
 check "the staged lum-cli runs" "$usr/bin/lum-cli" solve "$stage/L_example"
+check "the staged lum-cli draws without a display" env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    "$usr/bin/lum-cli" render "$stage/L_example" --solution -o "$stage/L_example.png"
 
 check "the package builds" cpack -G DEB --config "$build/CPackConfig.cmake" -B "$stage/package"
 deb=$(echo "$stage"/package/lum_*.deb)
 check "the package holds the same files" diff -u packaging/installed_files.txt <(files_in_package "$deb")
-check "the package declares its dependencies" package_depends_on "$deb" libc6 libqt6widgets6 qt6-qpa-plugins
+check "the package declares its dependencies" package_depends_on "$deb" libc6 libqt6widgets6 libqt6svg6 libqt6printsupport6 qt6-qpa-plugins fonts-liberation
 echo "install: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -2,7 +2,7 @@
 # Installs what building and testing lum needs, on Debian as root; quick when all is there.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+packages=(cmake ninja-build g++ clang qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev libcli11-dev fonts-liberation
           # installing and packaging: icons, the package's dependencies, and the checks of what is installed
           librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info libglib2.0-bin groff-base)

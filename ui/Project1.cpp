@@ -3,6 +3,7 @@
 #include "Unit1.h"
 #include "command_line.h"
 #include "main_window.h"
+#include "settings.h"
 #include "timer_unit.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    lum::nameSettings();
     // Ties the window to the installed desktop entry and icon.
     QGuiApplication::setDesktopFileName(LUM_APP_ID);
     QApplication::setWindowIcon(QIcon::fromTheme(LUM_APP_ID));

@@ -21,6 +21,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPaintEvent>
+#include <QPrintDialog>
 
 #include <tuple>
 
@@ -77,6 +78,11 @@ QString chosenFile(QFileDialog& dialog)
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
+bool printDialogAccepted(QPrintDialog& dialog)
+{
+    return dialog.exec() == QDialog::Accepted;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), surface_(*this, buttonFace())
@@ -92,6 +98,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), surface_(*this, buttonFace())
     setFont(toolkitFont("Arial", 11, false));
     openUrl = openInBrowser;
     runFileDialog = chosenFile;
+    runPrintDialog = printDialogAccepted;
 
     createControls();
     setToolTips();

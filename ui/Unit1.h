@@ -20,6 +20,7 @@ class QFileDialog;
 class QKeyEvent;
 class QLabel;
 class QPainter;
+class QPrintDialog;
 
 namespace lum {
 
@@ -27,7 +28,7 @@ class BoardHistory;
 class Image;
 class PageWindow;
 class PaintBox;
-class PuzzleFiles;
+class QtPuzzleFiles;
 class SpeedButton;
 class SpeedButtonGroup;
 class StaticText;
@@ -133,6 +134,8 @@ public:
     std::function<bool(const QUrl&)> openUrl;
     // Shows a file dialog and returns the chosen file, or an empty string when it was cancelled.
     std::function<QString(QFileDialog&)> runFileDialog;
+    // Shows the print dialog; whether it was accepted.
+    std::function<bool(QPrintDialog&)> runPrintDialog;
 
     // The window's canvas, for the frame round the board; what is drawn survives repaints.
     Canvas& canvas() { return surface_.canvas(); }
@@ -221,10 +224,20 @@ public:
     // ---- Open and save (open_save.cpp).
     // The workers behind them, openPuzzle and savePuzzle, are in open_save_workers.h.
     void OpenBtnClick();          // opens a puzzle file and shows its puzzle
-    void openFile(const QString& path);  // the same for a file chosen without the dialog
-    void openFrom(PuzzleFiles& files);   // the open command's work and messages once a file is chosen
+    std::uint8_t openFile(const QString& path);  // the same for a file chosen without the dialog; its result
+    std::uint8_t openFrom(QtPuzzleFiles& files);  // the open command's work and messages; the open's result
     void SaveBtnClick();          // saves the puzzle with its path
     void rebuildBoard();          // brings the window in line with a board just read
+
+    // ---- Puzzle IDs through the clipboard (id_clipboard.cpp).
+    void copyPuzzleId();                      // puts the board's puzzle ID on the clipboard
+    void pastePuzzleId(const QString& text);  // opens the puzzle of an ID as open opens a file; a bad one changes nothing
+
+    // ---- Pictures and printing (export_print.cpp).
+    void exportPicture();        // the board as a PNG or SVG file, with or without its path
+    void printPuzzle();          // the puzzle large on a page with its name, its path on a second page if asked
+    bool pathOnBoard() const;    // whether the board shows a path, which a picture can show
+    QString puzzleName() const;  // the puzzle's name, else its ID, for pictures and pages
 
     // ---- Snapshots for undo and redo (window_snapshot.cpp).
     WindowSnapshot takeSnapshot() const;                 // the board and what the window shows with it
@@ -236,6 +249,10 @@ public:
 signals:
     // The mode, a search or the numbering check changed which commands act.
     void commandsChanged();
+    // A puzzle file was opened or saved.
+    void puzzleFileUsed(const QString& path);
+    // A picture of the board was written to the file.
+    void pictureWritten(const QString& path);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -248,6 +265,7 @@ private:
 
     Surface surface_;
     PageWindow* pageWindow_ = nullptr;  // made when a page first needs it
+    QFileDialog* exportDialog_ = nullptr;  // made when a picture is first exported
 };
 
 // "Time = " followed by the duration in the largest fitting unit (search_control.cpp).

@@ -1,13 +1,13 @@
 // Where cells and the board lie in pixels: board coordinates start at the top-left corner of cell 1.
 #pragma once
 
+#include "board_look.h"
+
 #include <QRect>
 
 #include <cstdint>
 
 namespace lum {
-
-constexpr int cellSize = 50;
 
 // The window rectangle that holds the paint box and its frame for every board size.
 inline const QRect boardArea(10, 60, 510, 515);  // (10, 60)-(520, 575)

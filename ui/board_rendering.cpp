@@ -5,8 +5,8 @@
 
 #include "board.h"
 #include "board_geometry.h"
+#include "board_look.h"
 #include "colours.h"
-#include "fonts.h"
 #include "paint_box.h"
 #include "path.h"
 
@@ -16,22 +16,9 @@ namespace {
 
 using namespace colours;
 
-const QColor gridGrey(160, 160, 160);
-const QColor& pathBlue = blue;
-
-// Lengths of a path bar in pixels, by length index 1 to 3.
-constexpr int barLengths[4] = {0, 15, 30, 50};
-
 // Board centre in window pixels.
 constexpr int boardCentreX = 266;
 constexpr int boardCentreY = 314;
-
-// The numbers' font: Arial with a character cell 22 pixels high. The cell (ascent plus descent) of
-// Arial and of the metric-compatible Liberation Sans is 1.117 times the pixel size, so 20 pixels.
-QFont numberFont()
-{
-    return toolkitFont("Arial", 20, true);
-}
 
 // At ratio 1 the layers are composed in the path layer, which the paint box then shows. Above it the
 // grid layer's smoothed edges blend into what lies under them, and in the path layer they would blend
@@ -50,7 +37,7 @@ void drawDot(Bitmap& dotBitmap)
     dot.fillRect(dotBitmap.rect());
     dot.setPen(pathBlue);
     dot.setBrush(pathBlue);
-    dot.ellipse(QRect(10, 10, 30, 30));
+    dot.ellipse(pathDot);
 }
 
 }  // namespace
@@ -144,22 +131,12 @@ void TForm1::drawWalls(std::uint8_t cell)
 {
     eraseWalls(cell);
     Canvas& grid = gridBitmap->canvas();
-    grid.setPen(black);
-    const int column = (cell - 1) % hsize;
-    const int row = (cell - 1) / hsize;
-    const QRect square = cellRect(cell);
-    const int left = square.left();
-    const int top = square.top();
-    const std::uint8_t walls = cells[cell].walls;
-    // Bars two pixels thick along the inner edges; the border shows as grid line and frame instead.
-    if ((walls & dirRight) && column < hsize - 1)
-        grid.frameRect(QRect(left + 48, top + 1, 2, 49));
-    if ((walls & dirUp) && row > 0)
-        grid.frameRect(QRect(left + 1, top + 1, 49, 2));
-    if ((walls & dirLeft) && column > 0)
-        grid.frameRect(QRect(left + 1, top + 1, 2, 49));
-    if ((walls & dirDown) && row < vsize - 1)
-        grid.frameRect(QRect(left + 1, top + 48, 49, 2));
+    grid.setPen(wallColour);
+    const QPoint corner = cellRect(cell).topLeft();
+    // Bars along the inner edges; the border shows as grid line and frame instead.
+    for (std::uint8_t dir : {dirRight, dirUp, dirLeft, dirDown})
+        if (wallBarShown(cell, dir))
+            grid.frameRect(wallBar(dir).translated(corner));
     refreshCell(cell);
 }
 
@@ -171,12 +148,12 @@ void TForm1::drawNumber(std::uint8_t cell)
     grid.fillRect(square.adjusted(5, 5, -5, -5));
     const std::uint8_t number = cells[cell].number;
     if (number != 0) {
-        grid.setPen(silver);
-        grid.setBrush(silver);
-        grid.ellipse(QRect(square.left() + 10, square.top() + 10, 30, 30));
-        grid.setFont(numberFont(), black);
+        grid.setPen(numberDiscColour);
+        grid.setBrush(numberDiscColour);
+        grid.ellipse(numberDisc.translated(square.topLeft()));
+        grid.setFont(numberFont(), numberColour);
         const QString text = QString::number(number);
-        grid.textOut(square.left() + (cellSize - grid.textWidth(text)) / 2, square.top() + 14, text);
+        grid.textOut(square.left() + (cellSize - grid.textWidth(text)) / 2, square.top() + numberTop, text);
     }
     refreshCell(cell);
 }
@@ -185,33 +162,14 @@ void TForm1::drawPathBar(std::uint8_t cell, std::uint8_t dir, int lengthIndex)
 {
     const int length = barLengths[lengthIndex];
     const QPoint corner = cellRect(cell).topLeft();
-    QRect bar;
-    QPoint dot;
-    switch (dir) {
-    case dirRight:
-        bar = QRect(25, 10, length, 30);
-        dot = QPoint(length, 0);
-        break;
-    case dirUp:
-        bar = QRect(10, 25 - length, 30, length);
-        dot = QPoint(0, -length);
-        break;
-    case dirLeft:
-        bar = QRect(25 - length, 10, length, 30);
-        dot = QPoint(-length, 0);
-        break;
-    case dirDown:
-        bar = QRect(10, 25, 30, length);
-        dot = QPoint(0, length);
-        break;
-    default:
+    const QRect bar = pathBar(dir, length);
+    if (bar.isNull())
         return;
-    }
     pathHidden = false;  // the path layer shows path bars again
     Canvas& path = boardBitmap->canvas();
     path.setBrush(pathBlue);
     path.fillRect(bar.translated(corner));
-    path.draw(corner + dot, *dotBitmap);
+    path.draw(corner + pathDotAt(dir, length), *dotBitmap);
 
     refreshCell(cell);
     // Across the border there is no neighbour to show; the walls there keep steps from being drawn.

@@ -16,6 +16,9 @@ QList<QKeySequence> commandKeys(Command command)
     }
     case Command::undo: return QKeySequence::keyBindings(QKeySequence::Undo);
     case Command::redo: return QKeySequence::keyBindings(QKeySequence::Redo);
+    case Command::print: return QKeySequence::keyBindings(QKeySequence::Print);
+    case Command::copyId: return QKeySequence::keyBindings(QKeySequence::Copy);
+    case Command::pasteId: return QKeySequence::keyBindings(QKeySequence::Paste);
     case Command::newMode: return QKeySequence::keyBindings(QKeySequence::New);
     case Command::stop: return {QKeySequence(Qt::Key_Escape)};
     case Command::help: return QKeySequence::keyBindings(QKeySequence::HelpContents);

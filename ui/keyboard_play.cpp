@@ -60,20 +60,6 @@ std::uint8_t arrowDirection(int key)
     }
 }
 
-// Whether the edge `dir` of the cell lies inside the board, between two cells.
-bool innerEdge(std::uint8_t cell, std::uint8_t dir)
-{
-    const int column = (cell - 1) % hsize;
-    const int row = (cell - 1) / hsize;
-    switch (dir) {
-    case dirRight: return column < hsize - 1;
-    case dirUp: return row > 0;
-    case dirLeft: return column > 0;
-    case dirDown: return row < vsize - 1;
-    default: return false;
-    }
-}
-
 std::uint8_t lastPathCell()
 {
     const std::vector<int> path = pathCells();

@@ -1,14 +1,22 @@
-// The program's window: the form under the menu bar, the form's caption, a fixed size, centred.
+// The program's window: the form under the menu bar, the form's caption, a fixed size, where it stood
+// last (else centred), and the settings it keeps.
 #include "main_window.h"
 
 #include "Unit1.h"
 
 #include "menu_bar.h"
+#include "settings.h"
 #include "window_placement.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLayout>
+#include <QScreen>
 
 namespace lum {
 
@@ -22,12 +30,48 @@ MainWindow::MainWindow() : form_(new TForm1(this))
     setWindowTitle(form_->windowTitle());
     connect(form_, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
     adjustSize();
+    placeAsBefore();
+    keepSettings();
+}
+
+void MainWindow::placeAsBefore()
+{
+    // A place on a screen that is gone now would hide the window.
+    if (const std::optional<QPoint> position = Settings().windowPosition()) {
+        const QRect titleBar(*position, QSize(width(), 30));
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            if (screen->availableGeometry().intersects(titleBar)) {
+                move(*position);
+                return;
+            }
+        }
+    }
     centreOnScreen(*this);
+}
+
+void MainWindow::keepSettings()
+{
+    const Settings settings;
+    form_->CheckBox1->setChecked(settings.precheck());
+    connect(form_->CheckBox1, &QCheckBox::toggled, this, [](bool on) { Settings().setPrecheck(on); });
+    if (const QString folder = settings.lastFolder(); !folder.isEmpty() && QDir(folder).exists()) {
+        form_->OpenDialog1->setDirectory(folder);
+        form_->SaveDialog1->setDirectory(folder);
+    }
+    connect(form_, &TForm1::pictureWritten, this,
+            [](const QString& path) { Settings().setLastFolder(QFileInfo(path).absolutePath()); });
+    connect(form_, &TForm1::puzzleFileUsed, this, [](const QString& path) {
+        Settings settings;
+        settings.addRecentFile(path);
+        settings.setLastFolder(QFileInfo(path).absolutePath());
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     QCoreApplication::sendEvent(form_, event);
+    if (event->isAccepted())
+        Settings().setWindowPosition(pos());
 }
 
 }  // namespace lum

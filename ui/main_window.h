@@ -20,6 +20,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void placeAsBefore();  // where the window stood when it was last closed, if that is on a screen
+    void keepSettings();   // the precheck box and the file dialogs' folder, as kept between runs
+
     TForm1* form_;
 };
 

@@ -6,9 +6,12 @@
 #include "about_box.h"
 #include "board_history.h"
 #include "command_keys.h"
+#include "recent_files_menu.h"
 #include "speed_button.h"
 
 #include <QActionGroup>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -84,6 +87,9 @@ std::vector<MenuEntry> menuEntries(QMainWindow& window, TForm1& form)
         {"&Game", "actionOpen", "&Open...", Command::open, false, click(form.OpenBtn), idle},
         {"&Game", "actionSave", "&Save...", Command::save, false, click(form.SaveBtn),
          [&form] { return !form.searching && form.mode == modePlay; }},
+        {"&Game", "actionExportPicture", "&Export Picture...", Command::exportPicture, true,
+         [&form] { form.exportPicture(); }, idle},
+        {"&Game", "actionPrint", "&Print...", Command::print, false, [&form] { form.printPuzzle(); }, idle},
         {"&Game", "actionQuit", "&Quit", Command::quit, true, [&window] { window.close(); }},
 
         {"&Edit", "actionUndo", "&Undo", Command::undo, false, [&history] { history.undo(); },
@@ -94,6 +100,13 @@ std::vector<MenuEntry> menuEntries(QMainWindow& window, TForm1& form)
          [&history] { return withWhat("&Redo", history.stack().redoText()); }},
         {"&Edit", "actionClear", "&Clear", Command::clear, true, click(form.ClearBtn),
          [&form] { return form.ClearBtn->isEnabled(); }},
+        {"&Edit", "actionCopyId", "C&opy Puzzle ID", Command::copyId, true, [&form] { form.copyPuzzleId(); }, idle},
+        {"&Edit", "actionPasteId", "&Paste Puzzle ID", Command::pasteId, false,
+         [&form, &history] {
+             history.runCommand("Paste puzzle ID",
+                                [&form] { form.pastePuzzleId(QGuiApplication::clipboard()->text()); });
+         },
+         idle},
 
         {"&Puzzle", "actionNewMode", "&New mode", Command::newMode, false, click(form.NewMenuBtn), idle,
          [&form] { return form.mode == modeNew; }},
@@ -143,6 +156,9 @@ void buildMenuBar(QMainWindow& window, TForm1& form)
         });
         states->add(action, entry);
     }
+    // Open Recent follows Open.
+    QMenu* game = menus["&Game"];
+    game->insertMenu(window.findChild<QAction*>("actionSave"), new RecentFilesMenu(form, game));
     QObject::connect(&form, &TForm1::commandsChanged, states, &MenuStates::refresh);
     QObject::connect(&form.history->stack(), &QUndoStack::indexChanged, states, &MenuStates::refresh);
     states->refresh();

@@ -30,22 +30,24 @@ void TForm1::OpenBtnClick()
     openFrom(files);
 }
 
-void TForm1::openFile(const QString& path)
+std::uint8_t TForm1::openFile(const QString& path)
 {
     // The file is chosen already: it stands where the dialog's answer would, and the dialog starts in
     // its folder next time.
     QtPuzzleFiles files(*OpenDialog1, *SaveDialog1, [&path](QFileDialog&) { return path; });
-    openFrom(files);
+    const std::uint8_t result = openFrom(files);
     OpenDialog1->setDirectory(QFileInfo(path).absolutePath());
+    return result;
 }
 
-void TForm1::openFrom(PuzzleFiles& files)
+std::uint8_t TForm1::openFrom(QtPuzzleFiles& files)
 {
     const OpenResult result = openPuzzle(files);
     switch (result) {
     case openOk:
         msglabel->setText("Opened: " + QString::fromStdString(gameName));
         rebuildBoard();
+        emit puzzleFileUsed(QString::fromStdString(files.chosenFile()));
         break;
     case openCancelled:
         msglabel->setText("Cancelled.");
@@ -58,6 +60,7 @@ void TForm1::openFrom(PuzzleFiles& files)
         msglabel->setText(openResultText(result));
         break;
     }
+    return result;
 }
 
 void TForm1::SaveBtnClick()
@@ -73,6 +76,7 @@ void TForm1::SaveBtnClick()
     case saveOk:
         msglabel->setText("Game saved.");
         setWindowTitle(captionWithName());
+        emit puzzleFileUsed(QString::fromStdString(proposedSaveFile));
         break;
     case saveWriteError:
         msglabel->setText("Write error.");

@@ -26,7 +26,8 @@ QtPuzzleFiles::QtPuzzleFiles(QFileDialog& openDialog, QFileDialog& saveDialog, R
 
 std::string QtPuzzleFiles::choose(QFileDialog& dialog)
 {
-    return QDir::toNativeSeparators(runDialog_(dialog)).toStdString();
+    chosen_ = QDir::toNativeSeparators(runDialog_(dialog)).toStdString();
+    return chosen_;
 }
 
 std::string QtPuzzleFiles::chooseOpenFile()

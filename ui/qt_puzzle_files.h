@@ -24,12 +24,16 @@ public:
     bool readStart(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes) override;
     bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
 
+    // The file chosen last, or an empty string.
+    const std::string& chosenFile() const { return chosen_; }
+
 private:
     std::string choose(QFileDialog& dialog);
 
     QFileDialog& openDialog_;
     QFileDialog& saveDialog_;
     RunDialog runDialog_;
+    std::string chosen_;
 };
 
 // Sets a dialog to list only puzzle files, whose names begin with "L_" in exactly this case.

@@ -85,6 +85,27 @@ TEST(GenerateCommand, CountWritesANumberedSeries)
     }
 }
 
+TEST(GenerateCommand, IdPrintsEachPuzzlesIdWhichReadsBackAsItsFile)
+{
+    TempDir dir;
+    const std::string stem = (dir.path() / "L_id").string();
+    for (const std::vector<std::string>& extra : {std::vector<std::string>{}, {"--grade", "easy"}}) {
+        std::vector<std::string> args = {"generate", "5x4", "--seed", "11", "--count", "3", "--id", "-o", stem};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const CliRun run = runLumCli(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::vector<std::string> lines = linesOf(run.out);
+        ASSERT_EQ(lines.size(), 6u) << run.out;
+        for (int k = 0; k < 3; ++k) {
+            const std::string file = stem + "_" + std::to_string(k + 1);
+            EXPECT_EQ(lines[2 * k].rfind(file + ": 5 x 4, ", 0), 0u) << lines[2 * k];
+            const CliRun id = runLumCli({"id", file});
+            EXPECT_EQ(id.out, lines[2 * k + 1] + "\n");
+            EXPECT_EQ(lines[2 * k + 1].rfind("5x4-", 0), 0u) << lines[2 * k + 1];
+        }
+    }
+}
+
 TEST(GenerateCommand, ImpossibleRequestsWriteNothing)
 {
     TempDir dir;

@@ -68,6 +68,16 @@ std::vector<std::uint8_t> readAll(const std::string& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+int pdfPagesIn(const std::string& path)
+{
+    const std::vector<std::uint8_t> bytes = readAll(path);
+    const std::string pdf(bytes.begin(), bytes.end());
+    int pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+        pages += pdf.compare(at, 12, "/Type /Pages") != 0;
+    return pages;
+}
+
 std::vector<std::string> namesIn(const std::filesystem::path& folder)
 {
     std::vector<std::string> names;

@@ -34,6 +34,9 @@ private:
 // The whole content of a file.
 std::vector<std::uint8_t> readAll(const std::string& path);
 
+// The pages of a PDF file: its page objects, not the tree above them.
+int pdfPagesIn(const std::string& path);
+
 // The names in a folder, hidden ones too, sorted.
 std::vector<std::string> namesIn(const std::filesystem::path& folder);
 

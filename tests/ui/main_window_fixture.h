@@ -1,5 +1,5 @@
 // The program's window, shown and active, on the program's start board, with every global back at
-// its start value; its actions by name and keys typed into it.
+// its start value and no settings kept; its actions by name and keys typed into it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,15 +9,20 @@
 #include "puzzle_setup.h"
 
 #include <QAction>
+#include <QSettings>
 #include <QTest>
 
 namespace lum::test {
 
 class MainWindowTest : public testing::Test {
 private:
-    // Runs before the window is created, which reads the board's size.
+    // Runs before the window is created, which reads the board's size and the settings.
     struct StartBoard {
-        StartBoard() { emptyBoard(6, 6); }
+        StartBoard()
+        {
+            emptyBoard(6, 6);
+            QSettings().clear();
+        }
     } startBoard_;
 
 protected:

@@ -32,9 +32,14 @@ using lum::test::numberedBoard;
 
 namespace {
 
-const char* const allEntries[] = {"actionOpen",    "actionSave",     "actionQuit",     "actionUndo", "actionRedo",
-                                  "actionClear",   "actionNewMode",  "actionPlayMode", "actionOriginal",
-                                  "actionSolve",   "actionStop",     "actionHelp",     "actionAbout"};
+const char* const allEntries[] = {"actionOpen",     "actionSave",     "actionExportPicture", "actionPrint",
+                                  "actionQuit",     "actionUndo",     "actionRedo",          "actionClear",
+                                  "actionCopyId",   "actionPasteId",  "actionNewMode",       "actionPlayMode",
+                                  "actionOriginal", "actionSolve",    "actionStop",          "actionHelp",
+                                  "actionAbout"};
+
+// The entries enabled whenever no search runs, besides those the buttons' states decide.
+const QStringList idleEntries = {"actionExportPicture", "actionPrint", "actionCopyId", "actionPasteId"};
 
 class MenuBarTest : public MainWindowTest {
 protected:
@@ -124,12 +129,17 @@ TEST_F(MenuBarTest, FourMenusHoldEveryCommandWithThePlatformsKeys)
     const Menu menus[] = {
         {"&Game",
          {{"actionOpen", "&Open...", QKeySequence::keyBindings(QKeySequence::Open)},
+          {"actionOpenRecent", "Open &Recent", {}},
           {"actionSave", "&Save...", QKeySequence::keyBindings(QKeySequence::Save)},
+          {"actionExportPicture", "&Export Picture...", {}},
+          {"actionPrint", "&Print...", QKeySequence::keyBindings(QKeySequence::Print)},
           {"actionQuit", "&Quit", commandKeys(Command::quit)}}},
         {"&Edit",
          {{"actionUndo", "&Undo", QKeySequence::keyBindings(QKeySequence::Undo)},
           {"actionRedo", "&Redo", QKeySequence::keyBindings(QKeySequence::Redo)},
-          {"actionClear", "&Clear", {}}}},
+          {"actionClear", "&Clear", {}},
+          {"actionCopyId", "C&opy Puzzle ID", QKeySequence::keyBindings(QKeySequence::Copy)},
+          {"actionPasteId", "&Paste Puzzle ID", QKeySequence::keyBindings(QKeySequence::Paste)}}},
         {"&Puzzle",
          {{"actionNewMode", "&New mode", QKeySequence::keyBindings(QKeySequence::New)},
           {"actionPlayMode", "&Play mode", {}},
@@ -171,6 +181,8 @@ TEST_F(MenuBarTest, EntriesAreEnabledExactlyWhenTheirButtonsWouldAct)
     const QStringList always = {"actionQuit", "actionHelp", "actionAbout"};
     const auto expectEnabled = [&](QStringList names) {
         names << always;
+        if (!form.searching)
+            names << idleEntries;
         QStringList expected;
         for (const char* name : allEntries)
             if (names.contains(name))

@@ -1,7 +1,10 @@
-// Runs the window tests inside a QApplication, on screens of the scale factor the test program asks for.
+// Runs the window tests inside a QApplication, on screens of the scale factor the test program asks for,
+// with the program's settings kept in a temporary folder of their own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 int main(int argc, char** argv)
 {
@@ -14,5 +17,10 @@ int main(int argc, char** argv)
     qputenv("QT_SCALE_FACTOR", LUM_TEST_SCALE_FACTOR);
 #endif
     QApplication app(argc, argv);
+    // The program's names, under which the settings are kept, as main sets them.
+    QCoreApplication::setOrganizationName("lum");
+    QCoreApplication::setApplicationName("lum");
+    const QTemporaryDir settingsFolder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     return RUN_ALL_TESTS();
 }

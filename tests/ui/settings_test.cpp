@@ -1,0 +1,198 @@
+// The settings kept between runs: each typed setting read back as written, and the window taking them
+// up: the precheck box, the window's place, the file dialogs' folder and Open Recent.
+#include "main_window_fixture.h"
+
+#include "board.h"
+#include "board_history.h"
+#include "file_fixtures.h"
+#include "open_save_workers.h"
+#include "recent_files_menu.h"
+#include "settings.h"
+#include "speed_button.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+
+#include <filesystem>
+
+using namespace lum;
+using lum::test::MainWindowTest;
+using lum::test::numberedBoard;
+using lum::test::packedBytes;
+using lum::test::TempDir;
+
+namespace {
+
+class SettingsTest : public MainWindowTest {
+protected:
+    SettingsTest()
+    {
+        gameName.clear();
+        proposedSaveFile.clear();
+        form.runFileDialog = [this](QFileDialog& dialog) {
+            shownIn = dialog.directory().absolutePath();
+            return choice;
+        };
+    }
+
+    // A puzzle file in the folder: a 3 x 3 board with 1 and 2 in its corners.
+    QString puzzleFile(const std::string& name)
+    {
+        numberedBoard(3, 3, {{1, 1}, {9, 2}});
+        return QString::fromStdString(dir.write(name, packedBytes()));
+    }
+
+    RecentFilesMenu& recentMenu()
+    {
+        auto* menu = window.findChild<RecentFilesMenu*>("menuOpenRecent");
+        EXPECT_NE(menu, nullptr);
+        menu->refresh();
+        return *menu;
+    }
+
+    // The entries of Open Recent that name files.
+    QStringList recentEntries()
+    {
+        QStringList texts;
+        for (QAction* entry : recentMenu().actions())
+            if (entry->objectName().startsWith("actionRecent"))
+                texts << entry->text();
+        return texts;
+    }
+
+    QString status() const { return form.msglabel->text(); }
+
+    TempDir dir;
+    QString choice;   // what the next file dialog returns; empty cancels
+    QString shownIn;  // the folder the last file dialog showed
+};
+
+TEST(Settings, EachSettingReadsBackAsWritten)
+{
+    QSettings().clear();
+    const Settings fresh;
+    EXPECT_EQ(fresh.lastFolder(), QString());
+    EXPECT_FALSE(fresh.precheck());
+    EXPECT_EQ(fresh.windowPosition(), std::nullopt);
+    EXPECT_EQ(fresh.recentFiles(), QStringList());
+
+    Settings().setLastFolder("/tmp/puzzles");
+    Settings().setPrecheck(true);
+    Settings().setWindowPosition(QPoint(-40, 17));
+    EXPECT_EQ(Settings().lastFolder(), "/tmp/puzzles");
+    EXPECT_TRUE(Settings().precheck());
+    EXPECT_EQ(Settings().windowPosition(), QPoint(-40, 17));
+    Settings().setPrecheck(false);
+    EXPECT_FALSE(Settings().precheck());
+}
+
+TEST(Settings, RecentFilesAreNewestFirstEachOnceAndAtMostTheLimit)
+{
+    QSettings().clear();
+    Settings settings;
+    settings.addRecentFile("/p/L_a");
+    settings.addRecentFile("/p/L_b");
+    settings.addRecentFile("/p/L_a");
+    EXPECT_EQ(settings.recentFiles(), (QStringList{"/p/L_a", "/p/L_b"}));
+    // A relative name is kept by its absolute path, the same file once.
+    settings.addRecentFile(QDir::current().filePath("L_c"));
+    settings.addRecentFile("L_c");
+    EXPECT_EQ(Settings().recentFiles(), (QStringList{QDir::current().absoluteFilePath("L_c"), "/p/L_a", "/p/L_b"}));
+    for (int k = 0; k < Settings::maxRecentFiles + 3; ++k)
+        settings.addRecentFile(QString("/q/L_%1").arg(k));
+    const QStringList files = Settings().recentFiles();
+    ASSERT_EQ(files.size(), Settings::maxRecentFiles);
+    EXPECT_EQ(files.first(), QString("/q/L_%1").arg(Settings::maxRecentFiles + 2));
+    settings.removeRecentFile(files.first());
+    EXPECT_EQ(Settings().recentFiles(), files.mid(1));
+    settings.clearRecentFiles();
+    EXPECT_EQ(Settings().recentFiles(), QStringList());
+}
+
+TEST_F(SettingsTest, ThePrecheckBoxIsKeptBetweenRuns)
+{
+    EXPECT_FALSE(form.CheckBox1->isChecked());
+    QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
+    ASSERT_TRUE(form.CheckBox1->isChecked());
+    EXPECT_TRUE(Settings().precheck());
+    MainWindow next;
+    EXPECT_TRUE(next.form().CheckBox1->isChecked());
+}
+
+TEST_F(SettingsTest, TheWindowOpensWhereItWasClosedWhenThatIsOnAScreen)
+{
+    const QPoint place = window.pos() + QPoint(7, 5);
+    window.move(place);
+    window.close();
+    EXPECT_EQ(Settings().windowPosition(), place);
+    {
+        MainWindow next;
+        EXPECT_EQ(next.pos(), place);
+    }
+    // Off every screen: centred instead.
+    Settings().setWindowPosition(QPoint(-30000, -30000));
+    MainWindow next;
+    EXPECT_NE(next.pos(), QPoint(-30000, -30000));
+    EXPECT_EQ(next.pos(), window.pos() - QPoint(7, 5));
+}
+
+TEST_F(SettingsTest, AnOpenOrASaveListsTheFileAndTheDialogsStartInItsFolderNextRun)
+{
+    choice = puzzleFile("L_first");
+    QTest::mouseClick(form.OpenBtn, Qt::LeftButton);
+    ASSERT_EQ(window.windowTitle(), "lum: first");
+    const QString folder = QFileInfo(choice).absolutePath();
+    EXPECT_EQ(Settings().lastFolder(), folder);
+    EXPECT_EQ(Settings().recentFiles(), QStringList{QFileInfo(choice).absoluteFilePath()});
+
+    choice = QDir(folder).filePath("second");
+    QTest::mouseClick(form.SaveBtn, Qt::LeftButton);
+    ASSERT_EQ(status(), "Game saved.");
+    EXPECT_EQ(recentEntries(), (QStringList{"&1 L_second", "&2 L_first"}));
+
+    Settings().setLastFolder(QString::fromStdString(dir.path().string()));
+    MainWindow next;
+    next.form().runFileDialog = form.runFileDialog;
+    choice.clear();
+    next.form().OpenBtn->click();
+    EXPECT_EQ(QFileInfo(shownIn).canonicalFilePath(), QFileInfo(folder).canonicalFilePath());
+}
+
+TEST_F(SettingsTest, OpenRecentOpensAsOpenDoesAndDropsAFileThatIsGone)
+{
+    const QString first = puzzleFile("L_first");
+    const QString gone = puzzleFile("L_gone");
+    Settings().addRecentFile(gone);
+    Settings().addRecentFile(first);
+    numberedBoard(6, 6, {});
+    form.redrawBoard();
+    ASSERT_EQ(recentEntries(), (QStringList{"&1 L_first", "&2 L_gone"}));
+
+    window.findChild<QAction*>("actionRecent1")->trigger();
+    EXPECT_EQ(window.windowTitle(), "lum: first");
+    EXPECT_EQ(status(), "Find solution");
+    EXPECT_EQ(hsize, 3);
+    // One entry of the history, which brings the board before back.
+    EXPECT_EQ(form.history->stack().count(), 1);
+    EXPECT_EQ(form.history->stack().undoText(), "Open");
+    form.history->undo();
+    EXPECT_EQ(hsize, 6);
+
+    std::filesystem::remove(gone.toStdString());
+    recentMenu();
+    window.findChild<QAction*>("actionRecent2")->trigger();
+    EXPECT_EQ(status(), "Read error.");
+    EXPECT_EQ(hsize, 6);
+    EXPECT_EQ(recentEntries(), QStringList{"&1 L_first"});
+
+    window.findChild<QAction*>("actionClearRecent")->trigger();
+    EXPECT_EQ(recentEntries(), QStringList());
+    EXPECT_FALSE(window.findChild<QAction*>("actionClearRecent")->isEnabled());
+    EXPECT_EQ(Settings().recentFiles(), QStringList());
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+// Puzzle IDs through the clipboard: copying the board's ID, and pasting one, which opens its puzzle as
+// the open command opens a file.
+#include "Unit1.h"
+
+#include "board.h"
+#include "open_save_workers.h"
+#include "puzzle_id.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+
+#include <optional>
+
+namespace lum {
+
+void TForm1::copyPuzzleId()
+{
+    const std::optional<std::string> id = puzzleId();
+    if (!id) {
+        msglabel->setText("No puzzle ID: a wall stands on one side of an edge only.");
+        return;
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(*id));
+    msglabel->setText("Puzzle ID copied: " + QString::fromStdString(*id));
+}
+
+void TForm1::pastePuzzleId(const QString& text)
+{
+    if (searching)
+        return;
+    const IdReading reading = readPuzzleId(text.toStdString());
+    if (!reading.ok) {
+        // Long clipboard text is cut to what fits the status line.
+        msglabel->setText(fontMetrics().elidedText(
+            "Bad puzzle ID: " + QString::fromStdString(reading.problem) + ".", Qt::ElideRight, msglabel->width()));
+        return;
+    }
+    // The ID names the puzzle, as a file's name does.
+    gameName = *puzzleId();
+    dragState = dragIdle;
+    msglabel->setText("Opened: " + QString::fromStdString(gameName));
+    rebuildBoard();
+}
+
+}  // namespace lum

@@ -1,0 +1,46 @@
+// The program's settings, kept between runs with QSettings under the organisation and application
+// names that main sets: the file dialogs' folder, the precheck box, the window's place and the
+// recent files.
+#pragma once
+
+#include <QPoint>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace lum {
+
+// Sets the names under which QSettings keeps the settings; main calls it once.
+void nameSettings();
+
+class Settings {
+public:
+    // The most recent files the list keeps.
+    static constexpr int maxRecentFiles = 8;
+
+    // The folder the file dialogs start in; empty when none was used yet.
+    QString lastFolder() const;
+    void setLastFolder(const QString& folder);
+
+    // Whether the "precheck" box is ticked.
+    bool precheck() const;
+    void setPrecheck(bool on);
+
+    // Where the window's frame stood when it was last closed; nothing the first time.
+    std::optional<QPoint> windowPosition() const;
+    void setWindowPosition(const QPoint& position);
+
+    // Puzzle files opened or saved, the newest first, each once, at most maxRecentFiles.
+    QStringList recentFiles() const;
+    // Puts the file first in the list; the same file (by its absolute path) is not listed twice.
+    void addRecentFile(const QString& path);
+    void removeRecentFile(const QString& path);
+    void clearRecentFiles();
+
+private:
+    mutable QSettings store_;
+};
+
+}  // namespace lum
