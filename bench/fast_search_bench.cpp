@@ -11,6 +11,7 @@
 #include "bench_puzzle.h"
 #include "board.h"
 #include "fast_search.h"
+#include "path.h"
 #include "random_path.h"
 #include "search.h"
 
@@ -48,14 +49,17 @@ void againstTheSliceSearch(benchmark::State& state, const BenchPuzzle& p)
     const std::uint64_t tries = searchTries;
     const std::vector<std::uint8_t> links = pathLinks();
 
+    const SearchOutcome expected = status == searchSolved ? SearchOutcome::solved : SearchOutcome::noSolution;
+    FastSearch search;
     FastSearchResult r{};
     for (auto _ : state) {
         state.PauseTiming();
         setUp(p);
         state.ResumeTiming();
-        r = fastSearch();
+        r = search.solve(boardState());
+        setPath(r.path);
     }
-    if (r.status != status || pathLinks() != links)
+    if (r.outcome != expected || pathLinks() != links)
         state.SkipWithError("the fast search answered differently");
     const double nodes = static_cast<double>(r.steps + r.branches);
     state.counters["tries"] = static_cast<double>(tries);
@@ -93,6 +97,7 @@ std::vector<BenchPuzzle> openPuzzles(int columns, int rows, int count, int fewes
 void openBoards(benchmark::State& state, int columns, int rows, int fewest, int most)
 {
     const std::vector<BenchPuzzle> puzzles = openPuzzles(columns, rows, 100, fewest, most);
+    FastSearch search;
     SearchLimits limits;
     limits.maxNodes = 4'000'000;
     std::vector<double> ms;
@@ -104,11 +109,11 @@ void openBoards(benchmark::State& state, int columns, int rows, int fewest, int 
             setUp(p);
             state.ResumeTiming();
             const auto start = std::chrono::steady_clock::now();
-            const FastSearchResult r = fastSearch(limits);
+            const FastSearchResult r = search.solve(boardState(), limits);
             ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             nodes.push_back(static_cast<double>(r.steps + r.branches));
-            stopped += r.status == searchPaused;
-            unsolved += r.status == searchNoSolution;
+            stopped += r.outcome == SearchOutcome::stopped;
+            unsolved += r.outcome == SearchOutcome::noSolution;
         }
     }
     std::sort(ms.begin(), ms.end());

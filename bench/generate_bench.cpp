@@ -14,10 +14,11 @@ namespace {
 void generate(benchmark::State& state, PuzzleRequest request)
 {
     std::mt19937 rng(2024);
+    FastSearch search;
     int failed = 0;
     double numbers = 0, walls = 0;
     for (auto _ : state) {
-        if (generatePuzzle(request, rng)) {
+        if (generatePuzzle(request, rng, search)) {
             numbers += maxNumber;
             walls += innerWalls();
         } else {

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
-#include <memory>
 
 namespace lum {
 
@@ -28,14 +27,8 @@ std::uint8_t bit(int k)
 
 }  // namespace
 
-CompletionTables& CompletionTables::ofThisThread()
-{
-    thread_local const std::unique_ptr<CompletionTables> tables = std::make_unique<CompletionTables>();
-    return *tables;
-}
-
-Completion::Completion(const PathBoard& board, RunBudget& budget)
-    : board_(board), budget_(budget), tables_(CompletionTables::ofThisThread())
+Completion::Completion(const PathBoard& board, RunBudget& budget, CompletionTables& tables)
+    : board_(board), budget_(budget), tables_(tables)
 {
     std::memset(seen_, 0, sizeof seen_);
     std::memset(endSide_, 0, sizeof endSide_);

@@ -38,15 +38,14 @@
 // branches have no after-effects; from a clean position it lets the completion search count.
 //
 // Nothing is allocated while the search runs: the engine and its completion search are allocated
-// once per run, and the walk's state (free cells, their free neighbours, the path) is updated step
-// by step.
+// once per run (their large tables once per FastSearch), and the walk's state (free cells, their
+// free neighbours, the path) is updated step by step.
 #include "fast_search.h"
 
 #include <algorithm>
 #include <memory>
 
 #include "completion.h"
-#include "search.h"
 
 namespace lum {
 
@@ -67,12 +66,12 @@ enum class Walk { empty, found, stopped };
 
 class PathEngine {
 public:
-    PathEngine(const SearchLimits& limits, bool counting);
+    PathEngine(const BoardState& state, const SearchLimits& limits, bool counting, CompletionTables& tables);
 
     // The tree from the start cell; the path holds the solution when it returns found.
     Walk run();
 
-    void writePath() const;
+    std::vector<std::uint8_t> path() const { return {path_, path_ + length_}; }
 
     std::uint64_t steps() const { return steps_; }
     std::uint64_t branches() const { return completion_.branches(); }
@@ -82,6 +81,7 @@ public:
     int limit = 1;  // the counter stops at this many solutions
 
 private:
+    const BoardState& state_;
     PathBoard board_;
     RunBudget budget_;
     Completion completion_;
@@ -122,8 +122,8 @@ private:
     void takeWitness();
 };
 
-PathEngine::PathEngine(const SearchLimits& limits, bool counting)
-    : budget_(limits), completion_(board_, budget_), counting_(counting)
+PathEngine::PathEngine(const BoardState& state, const SearchLimits& limits, bool counting, CompletionTables& tables)
+    : state_(state), budget_(limits), completion_(board_, budget_, tables), counting_(counting)
 {
 }
 
@@ -131,7 +131,7 @@ PathEngine::PathEngine(const SearchLimits& limits, bool counting)
 // out every solution (the search never enters a 1, and the highest number only as the last cell).
 bool PathEngine::prepare()
 {
-    board_.load();
+    board_.load(state_);
     bool viable = true;
     bool used[256] = {};
     for (int i = 0; i <= board_.count; ++i) {
@@ -336,38 +336,27 @@ Walk PathEngine::extend()
     return Walk::empty;
 }
 
-void PathEngine::writePath() const
-{
-    clearPath();
-    for (int i = 1; i < length_; ++i) {
-        TCell& a = cells[path_[i - 1]];
-        TCell& b = cells[path_[i]];
-        a.outDir = b.inDir = pathDir_[i];
-        a.next = path_[i];
-        b.prev = path_[i - 1];
-    }
-}
-
 }  // namespace
 
-FastSearchResult fastSearch(const SearchLimits& limits)
+FastSearch::FastSearch() : tables_(std::make_unique<CompletionTables>()) {}
+
+FastSearch::~FastSearch() = default;
+
+FastSearchResult FastSearch::solve(const BoardState& board, const SearchLimits& limits)
 {
-    const auto engine = std::make_unique<PathEngine>(limits, false);
+    const auto engine = std::make_unique<PathEngine>(board, limits, false, *tables_);
     const Walk w = engine->run();
-    if (w == Walk::empty)
-        clearPath();
-    else
-        engine->writePath();
-    const std::uint8_t status = w == Walk::found ? searchSolved : w == Walk::empty ? searchNoSolution : searchPaused;
-    return {status, engine->steps(), engine->branches()};
+    const SearchOutcome outcome =
+        w == Walk::found ? SearchOutcome::solved : w == Walk::empty ? SearchOutcome::noSolution : SearchOutcome::stopped;
+    return {outcome, engine->steps(), engine->branches(), w == Walk::empty ? std::vector<std::uint8_t>{} : engine->path()};
 }
 
-SolutionCount countSolutions(int limit, const SearchLimits& limits)
+SolutionCount FastSearch::count(const BoardState& board, int limit, const SearchLimits& limits)
 {
-    const auto engine = std::make_unique<PathEngine>(limits, true);
+    const auto engine = std::make_unique<PathEngine>(board, limits, true, *tables_);
     engine->limit = limit;
     const Walk w = engine->run();
-    return {engine->solutions(), w != Walk::stopped, engine->steps(), engine->branches(), engine->lastFound()};
+    return {engine->solutions(), w == Walk::stopped, engine->steps(), engine->branches(), engine->lastFound()};
 }
 
 }  // namespace lum
