@@ -68,8 +68,9 @@ class PathEngine {
 public:
     PathEngine(const BoardState& state, const SearchLimits& limits, bool counting, CompletionTables& tables);
 
-    // The tree from the start cell; the path holds the solution when it returns found.
-    Walk run();
+    // The tree from the end of `begun` (empty: the start cell); the path holds the solution when
+    // it returns found.
+    Walk run(const std::vector<std::uint8_t>& begun);
 
     std::vector<std::uint8_t> path() const { return {path_, path_ + length_}; }
 
@@ -111,6 +112,7 @@ private:
     int lastLength_ = 0;
 
     bool prepare();
+    bool follow(const std::vector<std::uint8_t>& begun);
     template <bool counting>
     Walk extend();
     void enter(std::uint8_t from, std::uint8_t to, std::uint8_t dir);
@@ -165,10 +167,36 @@ bool PathEngine::prepare()
     return viable;
 }
 
-Walk PathEngine::run()
+// Walks along `begun` from the start as the search would step; false when a step breaks its rules.
+bool PathEngine::follow(const std::vector<std::uint8_t>& begun)
 {
-    if (!prepare())
+    if (begun.empty())
+        return true;
+    if (begun[0] != board_.start)
+        return false;
+    for (std::size_t i = 1; i < begun.size(); ++i) {
+        const std::uint8_t cur = path_[length_ - 1];
+        const std::uint8_t n = begun[i];
+        int k = 0;
+        while (k < 4 && (n == 0 || board_.step[cur][k] != n))
+            ++k;
+        if (k == 4 || !free_[n] || board_.number[n] > expected_ || (board_.number[n] == board_.top && left_ != 1))
+            return false;
+        enter(cur, n, compass[k]);
+    }
+    return true;
+}
+
+Walk PathEngine::run(const std::vector<std::uint8_t>& begun)
+{
+    if (!prepare() || !follow(begun))
         return Walk::empty;
+    if (left_ == 0) {  // follow lets the highest number in only as the last cell
+        lastLength_ = length_;
+        std::copy(path_, path_ + length_, last_);
+        solutions_ = 1;
+        return Walk::found;
+    }
     if (counting_ && clean_) {
         solutions_ = countCompletions(limit);
         return budget_.stopped() ? Walk::stopped : solutions_ >= limit ? Walk::found : Walk::empty;
@@ -344,8 +372,14 @@ FastSearch::~FastSearch() = default;
 
 FastSearchResult FastSearch::solve(const BoardState& board, const SearchLimits& limits)
 {
+    return solveFrom(board, {}, limits);
+}
+
+FastSearchResult FastSearch::solveFrom(const BoardState& board, const std::vector<std::uint8_t>& begun,
+                                       const SearchLimits& limits)
+{
     const auto engine = std::make_unique<PathEngine>(board, limits, false, *tables_);
-    const Walk w = engine->run();
+    const Walk w = engine->run(begun);
     const SearchOutcome outcome =
         w == Walk::found ? SearchOutcome::solved : w == Walk::empty ? SearchOutcome::noSolution : SearchOutcome::stopped;
     return {outcome, engine->steps(), engine->branches(), w == Walk::empty ? std::vector<std::uint8_t>{} : engine->path()};
@@ -355,8 +389,35 @@ SolutionCount FastSearch::count(const BoardState& board, int limit, const Search
 {
     const auto engine = std::make_unique<PathEngine>(board, limits, true, *tables_);
     engine->limit = limit;
-    const Walk w = engine->run();
+    const Walk w = engine->run({});
     return {engine->solutions(), w == Walk::stopped, engine->steps(), engine->branches(), engine->lastFound()};
+}
+
+// Some solution begins with every beginning of a path that one begins with: a binary search over
+// the lengths, each asking the counter for one solution from there.
+GoodBeginning FastSearch::goodBeginning(const BoardState& board, const std::vector<std::uint8_t>& drawn,
+                                        const SearchLimits& limits)
+{
+    const auto completes = [&](int cells, bool& stopped) {
+        const auto engine = std::make_unique<PathEngine>(board, limits, true, *tables_);
+        engine->limit = 1;
+        const Walk w = engine->run({drawn.begin(), drawn.begin() + cells});
+        stopped = w == Walk::stopped;
+        return w == Walk::found;
+    };
+    if (drawn.empty())
+        return {0, false};
+    bool stopped = false;
+    if (completes(static_cast<int>(drawn.size()), stopped) || stopped)
+        return {static_cast<int>(drawn.size()), stopped};
+    int good = 0, bad = static_cast<int>(drawn.size());  // some solution begins with the first `good` cells, none with `bad`
+    while (bad - good > 1) {
+        const int middle = (good + bad) / 2;
+        (completes(middle, stopped) ? good : bad) = middle;
+        if (stopped)
+            return {good, true};
+    }
+    return {good, false};
 }
 
 }  // namespace lum

@@ -25,6 +25,12 @@ struct FastSearchResult {
     std::vector<std::uint8_t> path;   // start first: the solution, the path built so far when stopped, empty for none
 };
 
+// The longest beginning of a drawn path that some solution begins with.
+struct GoodBeginning {
+    int cells;     // its cells, the start among them; 0 when the puzzle has no solution at all
+    bool stopped;  // a bound of SearchLimits ended the check first; `cells` then means nothing
+};
+
 struct SolutionCount {
     int found;                            // paths found, at most the limit asked for
     bool stopped;                         // a bound of SearchLimits ended the count first
@@ -49,6 +55,18 @@ public:
     // preconditions (checkNumbering passed on the board, the border walls in place), and returns
     // the same outcome with the same path. A stopped run cannot be continued.
     FastSearchResult solve(const BoardState& board, const SearchLimits& limits = {});
+
+    // The solution that solve() would find first among those that begin with the path `begun`
+    // (cells side by side, the start first): the search walked along `begun` and on from its last
+    // cell. No solution when none begins so, or when `begun` breaks the search's rules (a wall, a
+    // cell twice, a number out of turn).
+    FastSearchResult solveFrom(const BoardState& board, const std::vector<std::uint8_t>& begun,
+                               const SearchLimits& limits = {});
+
+    // How much of the path `drawn` (start first) some solution begins with; the answer for a path
+    // that can still be completed is the whole path.
+    GoodBeginning goodBeginning(const BoardState& board, const std::vector<std::uint8_t>& drawn,
+                                const SearchLimits& limits = {});
 
     // Counts, up to `limit`, the paths through every cell that the search accepts as a solution:
     // from the start cell, across no wall (a step reads the walls of the cell it leaves, so a wall

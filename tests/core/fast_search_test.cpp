@@ -347,3 +347,51 @@ TEST(FastSearch, NoSolutionGivesNoPath)
     EXPECT_FALSE(c.stopped);
     EXPECT_TRUE(c.lastFound.empty());
 }
+
+// On a 4 x 4 board from corner 1 to corner 4: the snake down the first column and back up is one
+// solution among 8.
+TEST(FastSearch, SolveFromAndGoodBeginningJudgeADrawnPath)
+{
+    numberedBoard(4, 4, {{1, 1}, {4, 2}});
+    ASSERT_TRUE(checkNumbering());
+    const BoardState board = boardState();
+    FastSearch search;
+    const FastSearchResult first = search.solve(board);
+    ASSERT_EQ(first.outcome, SearchOutcome::solved);
+    // From any beginning of the first solution, the search finds the first solution again.
+    for (std::size_t cells = 0; cells <= first.path.size(); cells += 3) {
+        const std::vector<std::uint8_t> begun(first.path.begin(), first.path.begin() + cells);
+        EXPECT_EQ(search.solveFrom(board, begun).path, first.path) << cells;
+        const GoodBeginning good = search.goodBeginning(board, begun);
+        EXPECT_EQ(good.cells, static_cast<int>(cells));
+        EXPECT_FALSE(good.stopped);
+    }
+    // 1, 5, 9, 13, 14, 10, 6, 2, 3 leaves 7, 11, 15, 16, 12, 8 and 4 to go on with.
+    const std::vector<std::uint8_t> snake = {1, 5, 9, 13, 14, 10, 6, 2, 3};
+    const FastSearchResult onSnake = search.solveFrom(board, snake);
+    ASSERT_EQ(onSnake.outcome, SearchOutcome::solved);
+    EXPECT_EQ(onSnake.path, (std::vector<std::uint8_t>{1, 5, 9, 13, 14, 10, 6, 2, 3, 7, 11, 15, 16, 12, 8, 4}));
+    // After 1, 5, 9, 10 cell 13 has one free neighbour left, so the path is good up to 1, 5, 9.
+    const std::vector<std::uint8_t> cutOff = {1, 5, 9, 10, 6, 2, 3};
+    EXPECT_EQ(search.solveFrom(board, cutOff).outcome, SearchOutcome::noSolution);
+    const GoodBeginning good = search.goodBeginning(board, cutOff);
+    EXPECT_FALSE(good.stopped);
+    EXPECT_EQ(good.cells, 3);
+    const std::vector<std::uint8_t> kept(cutOff.begin(), cutOff.begin() + good.cells);
+    EXPECT_EQ(search.solveFrom(board, kept).outcome, SearchOutcome::solved);
+    const std::vector<std::uint8_t> oneMore(cutOff.begin(), cutOff.begin() + good.cells + 1);
+    EXPECT_EQ(search.solveFrom(board, oneMore).outcome, SearchOutcome::noSolution);
+    // Steps across a wall, back onto the path, or onto a number out of turn are no beginning at all.
+    EXPECT_EQ(search.solveFrom(board, {1, 2, 1}).outcome, SearchOutcome::noSolution);
+    EXPECT_EQ(search.solveFrom(board, {1, 3}).outcome, SearchOutcome::noSolution);
+    EXPECT_EQ(search.solveFrom(board, {1, 2, 3, 4}).outcome, SearchOutcome::noSolution);
+    EXPECT_EQ(search.goodBeginning(board, {1, 2, 3, 4}).cells, 3);
+}
+
+TEST(FastSearch, GoodBeginningOfAPuzzleWithoutSolutionIsEmpty)
+{
+    numberedBoard(4, 4, {{1, 1}, {16, 2}});
+    ASSERT_TRUE(checkNumbering());
+    FastSearch search;
+    EXPECT_EQ(search.goodBeginning(boardState(), {1, 2, 3}).cells, 0);
+}
