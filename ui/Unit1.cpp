@@ -96,6 +96,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), surface_(*this, buttonFace())
     createControls();
     setToolTips();
     history = new BoardHistory(*this);
+    fastTask = new FastSearchTask(this);
     connectHandlers();
     setUpKeyboard();
     FormCreate();

@@ -1,9 +1,11 @@
 // The main window: its controls, bitmaps and state, and every handler; the work is split by job over
 // Unit1.cpp (window and controls), board_rendering.cpp, board_editing.cpp, path_drawing.cpp,
-// keyboard_play.cpp, search_control.cpp, modes.cpp, open_save.cpp, window_snapshot.cpp and tooltips.cpp.
+// keyboard_play.cpp, search_control.cpp, fast_commands.cpp, modes.cpp, open_save.cpp, window_snapshot.cpp
+// and tooltips.cpp.
 #pragma once
 
 #include "bitmap.h"
+#include "fast_search_task.h"
 #include "surface.h"
 
 #include <QPolygon>
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QFileDialog;
@@ -102,6 +105,8 @@ public:
     bool pathHidden = false;
     // Undo and redo of every change of the board (board_history.h).
     BoardHistory* history = nullptr;
+    // Runs the fast search off the window's thread; while it runs, `searching` is on.
+    FastSearchTask* fastTask = nullptr;
 
     // ---- The bitmaps, created with the window and freed with it.
     std::unique_ptr<Bitmap> gridBitmap;   // grid layer: grid lines, walls, numbers
@@ -208,6 +213,15 @@ public:
     void drawClockHand();   // the face and the hand at its position
     void advanceClock();    // the hand one position on
     void resetClock();      // the hand back to position 0
+
+    // ---- Commands of the fast search, run on a worker thread (fast_commands.cpp); stop cancels them.
+    void solveAtOnce();     // the solve command's outcome and path from the fast search
+    void showHint();        // draws the next step of a solution that extends the drawn path
+    void backToLastGood();  // cuts the path back to its longest beginning that can still be completed
+    void countSolutions();  // none, exactly one or more than one solution
+    bool fastSearchReady();  // play mode's guards: no search under way, numbering passed
+    void runFastSearch(const QString& message, FastSearchTask::Job job);  // starts a run, `searching` on
+    void showFastPath(const std::vector<std::uint8_t>& path, bool shown);  // lays a path in the cells, drawn or hidden
 
     // ---- Modes and commands (modes.cpp).
     void NewMenuBtnClick(SpeedButton* sender);  // "new" (tag 1) or "play" (tag 2)

@@ -33,6 +33,7 @@ struct MenuEntry {
     std::function<bool()> enabled = {};  // always enabled when empty
     std::function<bool()> checked = {};  // when set, one of the menu's choices that exclude each other
     std::function<QString()> currentText = {};  // the text as it stands now, when it changes
+    QString tip = {};  // what it does, shown as its tooltip; none when the text says it all
 };
 
 // Keeps the entries' states in line with the window.
@@ -80,6 +81,7 @@ std::vector<MenuEntry> menuEntries(QMainWindow& window, TForm1& form)
     BoardHistory& history = *form.history;
     const auto click = [](SpeedButton* button) { return [button] { button->click(); }; };
     const auto idle = [&form] { return !form.searching; };
+    const auto playReady = [&form] { return !form.searching && form.mode == modePlay && form.numberingPassed; };
     return {
         {"&Game", "actionOpen", "&Open...", Command::open, false, click(form.OpenBtn), idle},
         {"&Game", "actionSave", "&Save...", Command::save, false, click(form.SaveBtn),
@@ -103,6 +105,21 @@ std::vector<MenuEntry> menuEntries(QMainWindow& window, TForm1& form)
          [&form] { return form.OrgBtn->isEnabled() && !form.searching; }},
         {"&Puzzle", "actionSolve", "&Solve", Command::solve, false, click(form.solveBtn),
          [&form] { return form.solveBtn->isEnabled() && !form.searching && form.numberingPassed; }},
+        {"&Puzzle", "actionSolveAtOnce", "Solve at &once", Command::solveAtOnce, false,
+         [&form] { form.solveAtOnce(); }, playReady, {}, {},
+         withKey("solve at once: the solve command's outcome and path from the fast search, in one go; play mode "
+                 "only", Command::solveAtOnce)},
+        {"&Puzzle", "actionHint", "&Hint", Command::hint, false, [&form] { form.showHint(); }, playReady, {}, {},
+         withKey("hint: draw the next step of a solution that goes on from the drawn path, or tell how far the "
+                 "path is good; play mode only", Command::hint)},
+        {"&Puzzle", "actionBackToGood", "&Back to the last good step", Command::backToGood, false,
+         [&form] { form.backToLastGood(); }, playReady, {}, {},
+         withKey("back to the last good step: cut the path back to where it can still be completed; play mode only",
+                 Command::backToGood)},
+        {"&Puzzle", "actionCountSolutions", "&Count solutions", Command::countSolutions, false,
+         [&form] { form.countSolutions(); },
+         [&form] { return !form.searching && (form.mode == modeNew || form.numberingPassed); }, {}, {},
+         withKey("count solutions: none, exactly one or more than one", Command::countSolutions)},
         {"&Puzzle", "actionStop", "S&top", Command::stop, false, click(form.stopBtn),
          [&form] { return form.searching; }},
 
@@ -123,6 +140,7 @@ void buildMenuBar(QMainWindow& window, TForm1& form)
         QMenu*& menu = menus[entry.menu];
         if (!menu) {
             menu = window.menuBar()->addMenu(entry.menu);
+            menu->setToolTipsVisible(true);
             QObject::connect(menu, &QMenu::aboutToShow, states, &MenuStates::refresh);
         }
         if (entry.separated)
@@ -130,6 +148,8 @@ void buildMenuBar(QMainWindow& window, TForm1& form)
         QAction* action = menu->addAction(entry.text);
         action->setObjectName(entry.name);
         action->setShortcuts(commandKeys(entry.command));
+        if (!entry.tip.isEmpty())
+            action->setToolTip(entry.tip);
         if (entry.checked) {
             QActionGroup*& group = choices[menu];
             if (!group)
