@@ -21,6 +21,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPaintEvent>
+#include <QSettings>
 
 #include <tuple>
 
@@ -97,6 +98,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), surface_(*this, buttonFace())
     setToolTips();
     history = new BoardHistory(*this);
     fastTask = new FastSearchTask(this);
+    deadEndWarning = QSettings().value(deadEndWarningKey, true).toBool();
     connectHandlers();
     setUpKeyboard();
     FormCreate();

@@ -51,6 +51,9 @@ constexpr std::uint8_t dragEntering = 3;  // a step under way, pointer in the ce
 constexpr std::uint8_t zoneNone = 0;
 constexpr std::uint8_t zoneCenter = 7;
 
+// The settings key under which the dead-end warning's choice is remembered.
+inline constexpr char deadEndWarningKey[] = "deadEndWarning";
+
 // What the mouse did, for the path drag.
 enum class DragEvent { press, move, release };
 
@@ -107,6 +110,8 @@ public:
     BoardHistory* history = nullptr;
     // Runs the fast search off the window's thread; while it runs, `searching` is on.
     FastSearchTask* fastTask = nullptr;
+    // Whether a step that leaves the path impossible to complete is told at once (warnOfDeadEnd).
+    bool deadEndWarning = true;
 
     // ---- The bitmaps, created with the window and freed with it.
     std::unique_ptr<Bitmap> gridBitmap;   // grid layer: grid lines, walls, numbers
@@ -222,6 +227,8 @@ public:
     bool fastSearchReady();  // play mode's guards: no search under way, numbering passed
     void runFastSearch(const QString& message, FastSearchTask::Job job);  // starts a run, `searching` on
     void showFastPath(const std::vector<std::uint8_t>& path, bool shown);  // lays a path in the cells, drawn or hidden
+    void warnOfDeadEnd();  // after a step by drag or key: a note when that step left the path impossible to complete
+    void setDeadEndWarning(bool on);  // the menu's choice, remembered in the settings
 
     // ---- Modes and commands (modes.cpp).
     void NewMenuBtnClick(SpeedButton* sender);  // "new" (tag 1) or "play" (tag 2)
@@ -250,6 +257,8 @@ public:
 signals:
     // The mode, a search or the numbering check changed which commands act.
     void commandsChanged();
+    // A short note for the window's status bar, below the form; empty to clear it.
+    void note(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,7 +9,7 @@ namespace lum {
 
 enum class Command {
     open, save, quit, undo, redo, clear, newMode, playMode, original, solve, solveAtOnce, hint, backToGood,
-    countSolutions, stop, help, about
+    countSolutions, deadEndWarning, stop, help, about
 };
 
 // The platform's keys for the command, its usual one first; none for most commands of the puzzle.

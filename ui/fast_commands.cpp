@@ -11,6 +11,7 @@
 #include "path.h"
 
 #include <QLabel>
+#include <QSettings>
 
 #include <chrono>
 #include <utility>
@@ -21,6 +22,10 @@ namespace lum {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The dead-end check runs on the window's thread between two steps: bounded, a check that needs
+// more says nothing.
+constexpr std::uint64_t deadEndCheckNodes = 1'000'000;
 
 double microsecondsSince(Clock::time_point start)
 {
@@ -71,6 +76,28 @@ void TForm1::showFastPath(const std::vector<std::uint8_t>& path, bool shown)
     showBoard();
     if (shown)
         drawPath();
+}
+
+void TForm1::warnOfDeadEnd()
+{
+    emit note("");
+    if (!deadEndWarning || fastTask->running() || !numberingPassed)
+        return;
+    const std::vector<std::uint8_t> drawn = drawnPath();
+    SearchLimits limits;
+    limits.maxNodes = deadEndCheckNodes;
+    const GoodBeginning good = fastTask->idleSearch().goodBeginning(boardState(), drawn, limits);
+    // Only the step that ended the last good beginning: the steps after it are told nothing new.
+    if (!good.stopped && good.cells == static_cast<int>(drawn.size()) - 1)
+        emit note(deadEndText(good.cells));
+}
+
+void TForm1::setDeadEndWarning(bool on)
+{
+    deadEndWarning = on;
+    QSettings().setValue(deadEndWarningKey, on);
+    if (!on)
+        emit note("");
 }
 
 void TForm1::solveAtOnce()

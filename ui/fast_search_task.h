@@ -36,6 +36,9 @@ public:
     // From start() until the result has been handed back.
     bool running() const { return worker_ != nullptr; }
 
+    // The task's search, for a short check on the window's thread while no run is under way.
+    FastSearch& idleSearch() { return search_; }
+
     // A seam for tests: runs on the worker before each job, so that a test can hold a run at its start.
     std::function<void()> workerStarted;
 

@@ -1,4 +1,5 @@
-// The program's window: the form under the menu bar, the form's caption, a fixed size, centred.
+// The program's window: the form under the menu bar, the notes' status bar, the form's caption, a fixed
+// size, centred.
 #include "main_window.h"
 
 #include "Unit1.h"
@@ -9,6 +10,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLayout>
+#include <QStatusBar>
 
 namespace lum {
 
@@ -21,6 +23,8 @@ MainWindow::MainWindow() : form_(new TForm1(this))
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowTitle(form_->windowTitle());
     connect(form_, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
+    // Notes that the form's status line does not hold go below the form.
+    connect(form_, &TForm1::note, statusBar(), [this](const QString& text) { statusBar()->showMessage(text); });
     adjustSize();
     centreOnScreen(*this);
 }

@@ -31,9 +31,10 @@ struct MenuEntry {
     bool separated;    // a line above it
     std::function<void()> run;
     std::function<bool()> enabled = {};  // always enabled when empty
-    std::function<bool()> checked = {};  // when set, one of the menu's choices that exclude each other
+    std::function<bool()> checked = {};  // when set, one of the menu's choices that exclude each other (see toggle)
     std::function<QString()> currentText = {};  // the text as it stands now, when it changes
     QString tip = {};  // what it does, shown as its tooltip; none when the text says it all
+    bool toggle = false;  // with `checked`: a choice of its own, on or off, rather than one of a group
 };
 
 // Keeps the entries' states in line with the window.
@@ -122,6 +123,11 @@ std::vector<MenuEntry> menuEntries(QMainWindow& window, TForm1& form)
          withKey("count solutions: none, exactly one or more than one", Command::countSolutions)},
         {"&Puzzle", "actionStop", "S&top", Command::stop, false, click(form.stopBtn),
          [&form] { return form.searching; }},
+        {"&Puzzle", "actionDeadEndWarning", "&Dead-end warning", Command::deadEndWarning, true,
+         [&form] { form.setDeadEndWarning(!form.deadEndWarning); }, {}, [&form] { return form.deadEndWarning; }, {},
+         withKey("dead-end warning: right after a step that leaves the path impossible to complete, a note "
+                 "below the board says so", Command::deadEndWarning),
+         true},
 
         {"&Help", "actionHelp", "&Help", Command::help, false, click(form.HelpBtn)},
         {"&Help", "actionAbout", "&About lum", Command::about, false,
@@ -150,7 +156,9 @@ void buildMenuBar(QMainWindow& window, TForm1& form)
         action->setShortcuts(commandKeys(entry.command));
         if (!entry.tip.isEmpty())
             action->setToolTip(entry.tip);
-        if (entry.checked) {
+        if (entry.checked && entry.toggle) {
+            action->setCheckable(true);
+        } else if (entry.checked) {
             QActionGroup*& group = choices[menu];
             if (!group)
                 group = new QActionGroup(menu);

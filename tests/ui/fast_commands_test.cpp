@@ -6,12 +6,15 @@
 #include "board.h"
 #include "board_history.h"
 #include "fast_search.h"
+#include "paint_box.h"
 #include "path.h"
 #include "speed_button.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QSemaphore>
+#include <QSettings>
+#include <QStatusBar>
 
 #include <initializer_list>
 #include <utility>
@@ -211,6 +214,55 @@ TEST_F(FastCommandsTest, TheCommandsOfPlayModeWaitForIt)
         EXPECT_TRUE(action(name)->isEnabled()) << name;
         EXPECT_FALSE(action(name)->toolTip().isEmpty()) << name;
     }
+}
+
+// After 1, 5, 9, 10 cell 13 has one free neighbour left: that step and no other gets the note.
+TEST_F(FastCommandsTest, TheDeadEndWarningNotesTheStepThatEndedTheGoodPath)
+{
+    QAction* warning = action("actionDeadEndWarning");
+    ASSERT_TRUE(warning->isCheckable());
+    ASSERT_TRUE(warning->isChecked());
+    play(4, 4, {{1, 1}, {4, 2}});
+    const QSize size = form.size();
+    walk({5, 9});
+    EXPECT_EQ(window.statusBar()->currentMessage(), "");
+    walk({10});
+    EXPECT_EQ(window.statusBar()->currentMessage(), "Dead end: good up to step 2.");
+    EXPECT_EQ(status(), "");
+    walk({6});
+    EXPECT_EQ(window.statusBar()->currentMessage(), "");
+    EXPECT_EQ(form.size(), size);
+
+    // Off, and remembered so.
+    warning->trigger();
+    EXPECT_FALSE(warning->isChecked());
+    EXPECT_FALSE(QSettings().value(deadEndWarningKey, true).toBool());
+    QTest::mouseClick(form.OrgBtn, Qt::LeftButton);
+    walk({5, 9, 10});
+    EXPECT_EQ(window.statusBar()->currentMessage(), "");
+    warning->trigger();
+    EXPECT_TRUE(warning->isChecked());
+    EXPECT_TRUE(QSettings().value(deadEndWarningKey, false).toBool());
+}
+
+// A drag that takes the path into a dead end: the note comes with the step, the release judges as ever.
+TEST_F(FastCommandsTest, TheDeadEndWarningFollowsADrag)
+{
+    play(4, 4, {{1, 1}, {4, 2}});
+    // In the window's pixels, as the platform sends them.
+    const auto centre = [this](int cell) {
+        return form.PaintBox1->mapTo(&window, QPoint((cell - 1) % 4 * 50 + 25, (cell - 1) / 4 * 50 + 25));
+    };
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, centre(1));
+    for (int cell : {5, 9, 10}) {
+        const QPoint from = centre(pathCells().back()), to = centre(cell);
+        for (int k = 1; k <= 10; ++k)
+            QTest::mouseMove(window.windowHandle(), from + (to - from) * k / 10);
+    }
+    EXPECT_EQ(pathCells(), (std::vector<int>{1, 5, 9, 10}));
+    EXPECT_EQ(window.statusBar()->currentMessage(), "Dead end: good up to step 2.");
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, centre(10));
+    EXPECT_EQ(status(), "No Solution: empty cells.");
 }
 
 TEST_F(FastCommandsTest, CountSolutionsInNewAndPlayMode)

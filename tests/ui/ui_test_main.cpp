@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStandardPaths>
 
 int main(int argc, char** argv)
 {
@@ -14,5 +15,7 @@ int main(int argc, char** argv)
     qputenv("QT_SCALE_FACTOR", LUM_TEST_SCALE_FACTOR);
 #endif
     QApplication app(argc, argv);
+    // Settings the tests make go to a folder of their own, never the user's.
+    QStandardPaths::setTestModeEnabled(true);
     return RUN_ALL_TESTS();
 }
