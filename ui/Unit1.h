@@ -224,6 +224,7 @@ public:
     void showHint();        // draws the next step of a solution that extends the drawn path
     void backToLastGood();  // cuts the path back to its longest beginning that can still be completed
     void countSolutions();  // none, exactly one or more than one solution
+    void markParting(std::uint8_t cell, int columns);  // tells, and in new mode marks, where two solutions part
     bool fastSearchReady();  // play mode's guards: no search under way, numbering passed
     void runFastSearch(const QString& message, FastSearchTask::Job job);  // starts a run, `searching` on
     void showFastPath(const std::vector<std::uint8_t>& path, bool shown);  // lays a path in the cells, drawn or hidden

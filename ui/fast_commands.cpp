@@ -48,6 +48,30 @@ QString deadEndText(int cells)
     return QString("Dead end: good up to step %1.").arg(cells - 1);
 }
 
+// The cell after which two solutions first part: the last cell that the search's first solution
+// shares with another solution that leaves it at the earliest; 0 when none turned up.
+std::uint8_t partingCell(FastSearch& search, const BoardState& board, const SearchLimits& limits)
+{
+    const std::vector<std::uint8_t> first = search.solve(board, limits).path;
+    const int columns = board.hsize, count = board.hsize * board.vsize;
+    for (std::size_t i = 1; i < first.size(); ++i) {
+        std::vector<std::uint8_t> begun(first.begin(), first.begin() + i + 1);
+        const int from = first[i - 1];
+        // solveFrom turns down a cell that is no neighbour of `from`, or lies across a wall.
+        for (int next : {from + 1, from - columns, from - 1, from + columns}) {
+            if (next < 1 || next > count || next == first[i])
+                continue;
+            begun.back() = static_cast<std::uint8_t>(next);
+            const FastSearchResult other = search.solveFrom(board, begun, limits);
+            if (other.outcome == SearchOutcome::stopped)
+                return 0;
+            if (other.outcome == SearchOutcome::solved)
+                return first[i - 1];
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 bool TForm1::fastSearchReady()
@@ -192,6 +216,18 @@ void TForm1::backToLastGood()
     });
 }
 
+void TForm1::markParting(std::uint8_t cell, int columns)
+{
+    const int column = (cell - 1) % columns, row = (cell - 1) / columns;
+    emit note(QString("Two solutions part after row %1, column %2.").arg(row + 1).arg(column + 1));
+    // In new mode the cell cursor marks the cell.
+    if (mode == modeNew) {
+        showCursor(false);
+        cursorAt = QPoint(column, row);
+        showCursor(true);
+    }
+}
+
 void TForm1::countSolutions()
 {
     if (searching)
@@ -204,16 +240,20 @@ void TForm1::countSolutions()
     const BoardState board = boardState();
     runFastSearch("counting...", [this, board](FastSearch& search, const SearchLimits& limits) {
         const SolutionCount count = search.count(board, 2, limits);
-        return std::function<void()>([this, count] {
+        const std::uint8_t parting = count.found >= 2 ? partingCell(search, board, limits) : 0;
+        return std::function<void()>([this, count, parting, columns = board.hsize] {
             setSearching(false);
-            if (count.stopped)
+            if (count.stopped) {
                 msglabel->setText("Search terminated.");
-            else if (count.found == 0)
+            } else if (count.found == 0) {
                 msglabel->setText("No solution");
-            else if (count.found == 1)
+            } else if (count.found == 1) {
                 msglabel->setText("Exactly one solution");
-            else
+            } else {
                 msglabel->setText("More than one solution");
+                if (parting != 0)
+                    markParting(parting, columns);
+            }
         });
     });
 }

@@ -288,4 +288,16 @@ TEST_F(FastCommandsTest, CountSolutionsInNewAndPlayMode)
     EXPECT_EQ(status(), "More than one solution");
 }
 
+// 3 x 3 from corner 1 to corner 3, 2 in cell 4: the search's first solution is 1, 2, 5, 4, 7, 8,
+// 9, 6, 3, the other 1, 4, 7, 8, 9, 6, 5, 2, 3; they part after cell 1.
+TEST_F(FastCommandsTest, CountSolutionsTellsAndMarksWhereTwoSolutionsPart)
+{
+    showPuzzle(3, 3, {{1, 1}, {4, 2}, {3, 3}});
+    run(count);
+    EXPECT_EQ(status(), "More than one solution");
+    EXPECT_EQ(window.statusBar()->currentMessage(), "Two solutions part after row 1, column 1.");
+    EXPECT_TRUE(form.cursorShown);
+    EXPECT_EQ(form.cursorCell(), 1);
+}
+
 }  // namespace
