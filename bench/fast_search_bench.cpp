@@ -1,9 +1,12 @@
 // The fast search against the slice search: the same answer with far fewer nodes on puzzles that
-// take the slice search over ten million tries; and how long open 10 x 10 and 8 x 8 puzzles take.
+// take the slice search over ten million tries; how long open 10 x 10 and 8 x 8 puzzles take; and
+// the window's commands on the open 10 x 10 puzzles: hint, the dead-end check, back to the last good
+// step and count solutions.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "bench_puzzle.h"
 #include "board.h"
 #include "fast_search.h"
+#include "path.h"
 #include "random_path.h"
 #include "search.h"
 
@@ -48,14 +52,17 @@ void againstTheSliceSearch(benchmark::State& state, const BenchPuzzle& p)
     const std::uint64_t tries = searchTries;
     const std::vector<std::uint8_t> links = pathLinks();
 
+    const SearchOutcome expected = status == searchSolved ? SearchOutcome::solved : SearchOutcome::noSolution;
+    FastSearch search;
     FastSearchResult r{};
     for (auto _ : state) {
         state.PauseTiming();
         setUp(p);
         state.ResumeTiming();
-        r = fastSearch();
+        r = search.solve(boardState());
+        setPath(r.path);
     }
-    if (r.status != status || pathLinks() != links)
+    if (r.outcome != expected || pathLinks() != links)
         state.SkipWithError("the fast search answered differently");
     const double nodes = static_cast<double>(r.steps + r.branches);
     state.counters["tries"] = static_cast<double>(tries);
@@ -93,6 +100,7 @@ std::vector<BenchPuzzle> openPuzzles(int columns, int rows, int count, int fewes
 void openBoards(benchmark::State& state, int columns, int rows, int fewest, int most)
 {
     const std::vector<BenchPuzzle> puzzles = openPuzzles(columns, rows, 100, fewest, most);
+    FastSearch search;
     SearchLimits limits;
     limits.maxNodes = 4'000'000;
     std::vector<double> ms;
@@ -104,11 +112,11 @@ void openBoards(benchmark::State& state, int columns, int rows, int fewest, int 
             setUp(p);
             state.ResumeTiming();
             const auto start = std::chrono::steady_clock::now();
-            const FastSearchResult r = fastSearch(limits);
+            const FastSearchResult r = search.solve(boardState(), limits);
             ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             nodes.push_back(static_cast<double>(r.steps + r.branches));
-            stopped += r.status == searchPaused;
-            unsolved += r.status == searchNoSolution;
+            stopped += r.outcome == SearchOutcome::stopped;
+            unsolved += r.outcome == SearchOutcome::noSolution;
         }
     }
     std::sort(ms.begin(), ms.end());
@@ -123,8 +131,95 @@ void openBoards(benchmark::State& state, int columns, int rows, int fewest, int 
         state.SkipWithError("a puzzle made from a path was not solved");
 }
 
+// What the window asks of the fast search about one puzzle and a path drawn on it.
+struct DrawnPath {
+    BoardState board;
+    std::vector<std::uint8_t> good;     // the first half of the search's solution
+    std::vector<std::uint8_t> spoiled;  // that, and a step off the solution where one is open
+};
+
+std::vector<DrawnPath> drawnPaths(FastSearch& search)
+{
+    std::vector<DrawnPath> drawn;
+    for (const BenchPuzzle& p : openPuzzles(10, 10, 100, 4, 8)) {
+        setUp(p);
+        DrawnPath d{boardState(), {}, {}};
+        const std::vector<std::uint8_t> solution = search.solve(d.board).path;
+        d.good.assign(solution.begin(), solution.begin() + solution.size() / 2);
+        d.spoiled = d.good;
+        const std::uint8_t last = d.good.back();
+        for (std::uint8_t dir : {dirRight, dirUp, dirLeft, dirDown}) {
+            const std::uint8_t next = neighbour(last, dir);
+            if (!(cells[last].walls & dir) && next != solution[d.good.size()] &&
+                std::find(d.good.begin(), d.good.end(), next) == d.good.end() && cells[next].number == 0) {
+                d.spoiled.push_back(next);
+                break;
+            }
+        }
+        drawn.push_back(d);
+    }
+    return drawn;
+}
+
+// Times `ask` once on each puzzle of the set and reports the median and the slowest.
+void windowCommand(benchmark::State& state, const std::function<void(FastSearch&, const DrawnPath&)>& ask)
+{
+    FastSearch search;
+    const std::vector<DrawnPath> drawn = drawnPaths(search);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        for (const DrawnPath& d : drawn) {
+            const auto start = std::chrono::steady_clock::now();
+            ask(search, d);
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["slowest_ms"] = ms.back();
+}
+
+// Hint on a path that can be completed: the solution that goes on from it.
+void hintOnAGoodPath(FastSearch& search, const DrawnPath& d)
+{
+    benchmark::DoNotOptimize(search.solveFrom(d.board, d.good));
+}
+
+// Hint on a path that may not be completed: the solution from it, else how far it is good.
+void hintOnASpoiledPath(FastSearch& search, const DrawnPath& d)
+{
+    if (search.solveFrom(d.board, d.spoiled).outcome == SearchOutcome::noSolution)
+        benchmark::DoNotOptimize(search.goodBeginning(d.board, d.spoiled));
+}
+
+// The dead-end check after a step, and back to the last good step: the longest good beginning.
+void goodBeginningOfASpoiledPath(FastSearch& search, const DrawnPath& d)
+{
+    SearchLimits limits;
+    limits.maxNodes = 1'000'000;  // as the window's dead-end check
+    benchmark::DoNotOptimize(search.goodBeginning(d.board, d.spoiled, limits));
+}
+
+// The dead-end check after a step that keeps the path good: one question.
+void goodBeginningOfAGoodPath(FastSearch& search, const DrawnPath& d)
+{
+    benchmark::DoNotOptimize(search.goodBeginning(d.board, d.good));
+}
+
+void countTwo(FastSearch& search, const DrawnPath& d)
+{
+    benchmark::DoNotOptimize(search.count(d.board, 2));
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(windowCommand, hintOnAGoodPath10x10, hintOnAGoodPath)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(windowCommand, hintOnASpoiledPath10x10, hintOnASpoiledPath)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(windowCommand, deadEndCheckOnAGoodPath10x10, goodBeginningOfAGoodPath)
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(windowCommand, deadEndCheckAndBackToGood10x10, goodBeginningOfASpoiledPath)
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(windowCommand, countSolutions10x10, countTwo)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(againstTheSliceSearch, solved7x8, solved7x8)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(againstTheSliceSearch, solved8x8, solved8x8)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(againstTheSliceSearch, solved8x7Walls, solved8x7Walls)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,10 @@
 // How long making a puzzle with exactly one solution takes, by board size and request.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <random>
+#include <vector>
 
 #include "board.h"
 #include "generate.h"
@@ -14,10 +17,15 @@ namespace {
 void generate(benchmark::State& state, PuzzleRequest request)
 {
     std::mt19937 rng(2024);
+    FastSearch search;
     int failed = 0;
     double numbers = 0, walls = 0;
+    std::vector<double> ms;
     for (auto _ : state) {
-        if (generatePuzzle(request, rng)) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool made = generatePuzzle(request, rng, search);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (made) {
             numbers += maxNumber;
             walls += innerWalls();
         } else {
@@ -28,6 +36,8 @@ void generate(benchmark::State& state, PuzzleRequest request)
     state.counters["failed"] = failed;
     state.counters["numbers"] = made > 0 ? numbers / made : 0;
     state.counters["walls"] = made > 0 ? walls / made : 0;
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <random>
 #include <vector>
 
 #include "board.h"
+#include "completion.h"
 #include "generate.h"
 #include "grade.h"
 #include "graded_generate.h"
@@ -20,11 +22,12 @@ std::vector<PathBoard> tenByTen(bool graded, Grade grade)
 {
     std::mt19937 rng(2024);
     std::vector<PathBoard> boards;
+    FastSearch search;
     while (boards.size() < (graded ? 4u : 20u)) {
-        if (!(graded ? generateGradedPuzzle(10, 10, grade, rng) : generatePuzzle({10, 10, 0, -1}, rng)))
+        if (!(graded ? generateGradedPuzzle(10, 10, grade, rng) : generatePuzzle({10, 10, 0, -1}, rng, search)))
             continue;
         PathBoard board;
-        board.load();
+        board.load(boardState());
         boards.push_back(board);
     }
     return boards;
@@ -34,10 +37,11 @@ std::vector<PathBoard> tenByTen(bool graded, Grade grade)
 void gradeTenByTen(benchmark::State& state, bool graded, Grade grade)
 {
     const std::vector<PathBoard> boards = tenByTen(graded, grade);
+    const auto tables = std::make_unique<CompletionTables>();
     std::size_t next = 0;
     int hard = 0;
     for (auto _ : state) {
-        const GradeReport report = gradePuzzle(boards[next++ % boards.size()]);
+        const GradeReport report = gradePuzzle(boards[next++ % boards.size()], *tables);
         hard += report.grade == Grade::hard;
         benchmark::DoNotOptimize(report);
     }

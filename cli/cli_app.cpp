@@ -132,6 +132,11 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
     CLI::App* checkCmd = app.add_subcommand("check", "Run the numbering check and the parity precheck");
     checkCmd->add_option("files", checkFiles, "Puzzle files or IDs")->required();
 
+    CountOptions count;
+    CLI::App* countCmd = app.add_subcommand("count", "Count each puzzle's solutions: 0, 1, or 2 or more");
+    countCmd->add_option("files", count.files, "Puzzle files or IDs")->required();
+    countCmd->add_flag("--json", count.json, "One JSON object per file, one per line");
+
     std::vector<std::string> showFiles;
     CLI::App* showCmd = app.add_subcommand("show", "Print the board with its walls, numbers and recorded path");
     showCmd->add_option("files", showFiles, "Puzzle files or IDs")->required();
@@ -157,7 +162,7 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
         // CLI11 would report what is missing ("files is required") before an unknown option, which
         // is most often a file name beginning with '-'.
         if (e.get_exit_code() != 0) {
-            for (const CLI::App* command : {solveCmd, checkCmd, showCmd, idCmd, gradeCmd, renderCmd, sheetCmd}) {
+            for (const CLI::App* command : {solveCmd, checkCmd, showCmd, idCmd, gradeCmd, renderCmd, sheetCmd, countCmd}) {
                 if (const std::string option = unknownOption(*command); !option.empty()) {
                     err << "lum-cli: " << command->get_name() << ": unknown option " << option
                         << " (put -- before a file name that begins with '-')\n";
@@ -199,6 +204,8 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
         return renderCommand(render, out, err);
     if (sheetCmd->parsed())
         return sheetCommand(sheet, out, err);
+    if (countCmd->parsed())
+        return countCommand(count, out, err);
     return showCommand(showFiles, out, err);
 }
 

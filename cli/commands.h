@@ -68,9 +68,15 @@ struct GradeOptions {
     bool json = false;  // one JSON object per file instead of text
 };
 
+struct CountOptions {
+    std::vector<std::string> files;
+    bool json = false;  // one JSON object per file instead of text
+};
+
 int solveCommand(const SolveOptions& options, std::ostream& out, std::ostream& err);
 int generateCommand(const GenerateOptions& options, std::ostream& out, std::ostream& err);
 int gradeCommand(const GradeOptions& options, std::ostream& out, std::ostream& err);
+int countCommand(const CountOptions& options, std::ostream& out, std::ostream& err);
 int checkCommand(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
 int showCommand(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
 int idCommand(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);

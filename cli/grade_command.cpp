@@ -1,9 +1,11 @@
 // lum-cli grade: how hard each puzzle is, by the lowest level of deduction rules that solves it.
+#include <memory>
 #include <sstream>
 
 #include "board.h"
 #include "checks.h"
 #include "commands.h"
+#include "completion.h"
 #include "grade.h"
 #include "json_text.h"
 #include "path_board.h"
@@ -61,13 +63,14 @@ std::string plainLine(const std::string& file, const GradeReport& report, const 
 
 int gradeCommand(const GradeOptions& options, std::ostream& out, std::ostream& err)
 {
+    const auto tables = std::make_unique<CompletionTables>();
     return forEachPuzzle(options.files, err, [&](const std::string& file) {
         const bool numbered = checkNumbering();
         GradeReport report{false, Grade::none, {}};
         if (numbered) {
             PathBoard board;
-            board.load();
-            report = gradePuzzle(board);
+            board.load(boardState());
+            report = gradePuzzle(board, *tables);
         }
         const std::string reason = ungradedReason(numbered, report);
         out << (options.json ? jsonLine(file, report, reason) : plainLine(file, report, reason)) << '\n' << std::flush;

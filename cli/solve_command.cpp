@@ -147,46 +147,54 @@ private:
 
 // Runs the chosen search from the beginning until it ends or Ctrl-C stops it: the slice search
 // between two slices, the fast search within a few thousand nodes.
-void runSearch(const SolveOptions& options, std::ostream& err, SolveReport& r)
+void runSearch(const SolveOptions& options, FastSearch& search, std::ostream& err, SolveReport& r)
 {
     clearPath();
     const Clock::time_point start = Clock::now();
-    SearchStatus status = searchBegin;
+    SearchOutcome outcome = SearchOutcome::stopped;
     {
         ProgressLine progress(options, err, r.file, start);
         if (r.engine == Engine::step) {
+            SearchStatus status = searchBegin;
             do {
                 searchStep(status);
                 ++r.slices;
                 progress.update(r.slices, searchTries, "tries");
             } while (status == searchPaused && !stopRequested);
+            if (status != searchPaused)
+                outcome = status == searchSolved ? SearchOutcome::solved : SearchOutcome::noSolution;
         } else {
             SearchLimits limits;
             limits.poll = [&](std::uint64_t nodes) {
                 progress.update(0, nodes, "nodes");
                 return stopRequested != 0;
             };
-            const FastSearchResult result = fastSearch(limits);
-            status = static_cast<SearchStatus>(result.status);
+            const FastSearchResult result = search.solve(boardState(), limits);
+            setPath(result.path);
+            outcome = result.outcome;
             r.nodes = result.steps + result.branches;
         }
     }
     r.microseconds = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
     r.tries = searchTries;
-    if (status == searchSolved) {
+    switch (outcome) {
+    case SearchOutcome::solved:
         r.status = SolveStatus::solved;
         r.message = "Game solved.";
         r.path = pathCells();
-    } else if (status == searchNoSolution) {
+        break;
+    case SearchOutcome::noSolution:
         r.status = SolveStatus::noSolution;
         r.message = "No solution.";
-    } else {
+        break;
+    case SearchOutcome::stopped:
         r.status = SolveStatus::stopped;
         r.message = "Search terminated.";
+        break;
     }
 }
 
-SolveReport solveFile(const SolveOptions& options, const std::string& file, std::ostream& err)
+SolveReport solveFile(const SolveOptions& options, FastSearch& search, const std::string& file, std::ostream& err)
 {
     SolveReport r;
     r.file = file;
@@ -206,7 +214,7 @@ SolveReport solveFile(const SolveOptions& options, const std::string& file, std:
         r.status = SolveStatus::precheck;
         r.message = "Check: No solution possible.";
     } else {
-        runSearch(options, err, r);
+        runSearch(options, search, err, r);
     }
     return r;
 }
@@ -233,9 +241,10 @@ int solveCommand(const SolveOptions& options, std::ostream& out, std::ostream& e
         err << "lum-cli: --save takes the solution of exactly one puzzle file\n";
         return exitBadInput;
     }
+    FastSearch search;
     int worst = exitOk;
     for (const std::string& file : options.files) {
-        const SolveReport r = solveFile(options, file, err);
+        const SolveReport r = solveFile(options, search, file, err);
         if (r.loaded || options.json)
             out << (options.json ? jsonLine(r) + '\n' : plainLines(r)) << std::flush;
         const int status = exitStatusOf(r);

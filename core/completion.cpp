@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <memory>
 
 namespace lum {
 
@@ -26,14 +25,8 @@ std::uint8_t bit(int k)
 
 }  // namespace
 
-CompletionTables& CompletionTables::ofThisThread()
-{
-    thread_local const std::unique_ptr<CompletionTables> tables = std::make_unique<CompletionTables>();
-    return *tables;
-}
-
-Completion::Completion(const PathBoard& board, RunBudget& budget)
-    : board_(board), budget_(budget), tables_(CompletionTables::ofThisThread()), blockCheck_(board)
+Completion::Completion(const PathBoard& board, RunBudget& budget, CompletionTables& tables)
+    : board_(board), budget_(budget), tables_(tables), blockCheck_(board)
 {
 }
 

@@ -17,16 +17,15 @@ struct BranchState {
     std::uint32_t call;                // the count() call it was proved in, 0 for an empty slot
 };
 
-// The completion search's large tables, made once for each thread and kept from run to run: setting
-// up tables this size would cost more than the whole search of a small puzzle. Calls are numbered
-// across runs, so a state refuted in an earlier run never answers for a later one.
+// The completion search's large tables, made once by their owner (FastSearch, the grader) and kept
+// from run to run: setting up tables this size would cost more than the whole search of a small
+// puzzle. Calls are numbered across runs, so a state refuted in an earlier run never answers for a
+// later one. One run at a time may use them.
 struct CompletionTables {
     static constexpr int refutedSlots = 1 << 15;
     ZeroedArray<BranchState> refuted = zeroedArray<BranchState>(refutedSlots);
     std::uint32_t call = 0;
     FrontierCheck frontierCheck;
-
-    static CompletionTables& ofThisThread();
 };
 
 // The completion search. Its state is a set of edges the path must use (forced) and edges still
@@ -38,7 +37,7 @@ struct CompletionTables {
 // of forced edges keeps which ways it may be walked.
 class Completion {
 public:
-    Completion(const PathBoard& board, RunBudget& budget);
+    Completion(const PathBoard& board, RunBudget& budget, CompletionTables& tables);
 
     // How many completions the position has, counting up to `limit`; 0 also when the budget stopped
     // the run (see RunBudget::stopped).

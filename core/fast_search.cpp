@@ -38,15 +38,14 @@
 // branches have no after-effects; from a clean position it lets the completion search count.
 //
 // Nothing is allocated while the search runs: the engine and its completion search are allocated
-// once per run, and the walk's state (free cells, their free neighbours, the path) is updated step
-// by step.
+// once per run (their large tables once per FastSearch), and the walk's state (free cells, their
+// free neighbours, the path) is updated step by step.
 #include "fast_search.h"
 
 #include <algorithm>
 #include <memory>
 
 #include "completion.h"
-#include "search.h"
 
 namespace lum {
 
@@ -67,12 +66,13 @@ enum class Walk { empty, found, stopped };
 
 class PathEngine {
 public:
-    PathEngine(const SearchLimits& limits, bool counting);
+    PathEngine(const BoardState& state, const SearchLimits& limits, bool counting, CompletionTables& tables);
 
-    // The tree from the start cell; the path holds the solution when it returns found.
-    Walk run();
+    // The tree from the end of `begun` (empty: the start cell); the path holds the solution when
+    // it returns found.
+    Walk run(const std::vector<std::uint8_t>& begun);
 
-    void writePath() const;
+    std::vector<std::uint8_t> path() const { return {path_, path_ + length_}; }
 
     std::uint64_t steps() const { return steps_; }
     std::uint64_t branches() const { return completion_.branches(); }
@@ -82,6 +82,7 @@ public:
     int limit = 1;  // the counter stops at this many solutions
 
 private:
+    const BoardState& state_;
     PathBoard board_;
     RunBudget budget_;
     Completion completion_;
@@ -111,6 +112,7 @@ private:
     int lastLength_ = 0;
 
     bool prepare();
+    bool follow(const std::vector<std::uint8_t>& begun);
     template <bool counting>
     Walk extend();
     void enter(std::uint8_t from, std::uint8_t to, std::uint8_t dir);
@@ -122,8 +124,8 @@ private:
     void takeWitness();
 };
 
-PathEngine::PathEngine(const SearchLimits& limits, bool counting)
-    : budget_(limits), completion_(board_, budget_), counting_(counting)
+PathEngine::PathEngine(const BoardState& state, const SearchLimits& limits, bool counting, CompletionTables& tables)
+    : state_(state), budget_(limits), completion_(board_, budget_, tables), counting_(counting)
 {
 }
 
@@ -131,7 +133,7 @@ PathEngine::PathEngine(const SearchLimits& limits, bool counting)
 // out every solution (the search never enters a 1, and the highest number only as the last cell).
 bool PathEngine::prepare()
 {
-    board_.load();
+    board_.load(state_);
     bool viable = true;
     bool used[256] = {};
     for (int i = 0; i <= board_.count; ++i) {
@@ -165,10 +167,36 @@ bool PathEngine::prepare()
     return viable;
 }
 
-Walk PathEngine::run()
+// Walks along `begun` from the start as the search would step; false when a step breaks its rules.
+bool PathEngine::follow(const std::vector<std::uint8_t>& begun)
 {
-    if (!prepare())
+    if (begun.empty())
+        return true;
+    if (begun[0] != board_.start)
+        return false;
+    for (std::size_t i = 1; i < begun.size(); ++i) {
+        const std::uint8_t cur = path_[length_ - 1];
+        const std::uint8_t n = begun[i];
+        int k = 0;
+        while (k < 4 && (n == 0 || board_.step[cur][k] != n))
+            ++k;
+        if (k == 4 || !free_[n] || board_.number[n] > expected_ || (board_.number[n] == board_.top && left_ != 1))
+            return false;
+        enter(cur, n, compass[k]);
+    }
+    return true;
+}
+
+Walk PathEngine::run(const std::vector<std::uint8_t>& begun)
+{
+    if (!prepare() || !follow(begun))
         return Walk::empty;
+    if (left_ == 0) {  // follow lets the highest number in only as the last cell
+        lastLength_ = length_;
+        std::copy(path_, path_ + length_, last_);
+        solutions_ = 1;
+        return Walk::found;
+    }
     if (counting_ && clean_) {
         solutions_ = countCompletions(limit);
         return budget_.stopped() ? Walk::stopped : solutions_ >= limit ? Walk::found : Walk::empty;
@@ -336,38 +364,60 @@ Walk PathEngine::extend()
     return Walk::empty;
 }
 
-void PathEngine::writePath() const
-{
-    clearPath();
-    for (int i = 1; i < length_; ++i) {
-        TCell& a = cells[path_[i - 1]];
-        TCell& b = cells[path_[i]];
-        a.outDir = b.inDir = pathDir_[i];
-        a.next = path_[i];
-        b.prev = path_[i - 1];
-    }
-}
-
 }  // namespace
 
-FastSearchResult fastSearch(const SearchLimits& limits)
+FastSearch::FastSearch() : tables_(std::make_unique<CompletionTables>()) {}
+
+FastSearch::~FastSearch() = default;
+
+FastSearchResult FastSearch::solve(const BoardState& board, const SearchLimits& limits)
 {
-    const auto engine = std::make_unique<PathEngine>(limits, false);
-    const Walk w = engine->run();
-    if (w == Walk::empty)
-        clearPath();
-    else
-        engine->writePath();
-    const std::uint8_t status = w == Walk::found ? searchSolved : w == Walk::empty ? searchNoSolution : searchPaused;
-    return {status, engine->steps(), engine->branches()};
+    return solveFrom(board, {}, limits);
 }
 
-SolutionCount countSolutions(int limit, const SearchLimits& limits)
+FastSearchResult FastSearch::solveFrom(const BoardState& board, const std::vector<std::uint8_t>& begun,
+                                       const SearchLimits& limits)
 {
-    const auto engine = std::make_unique<PathEngine>(limits, true);
+    const auto engine = std::make_unique<PathEngine>(board, limits, false, *tables_);
+    const Walk w = engine->run(begun);
+    const SearchOutcome outcome =
+        w == Walk::found ? SearchOutcome::solved : w == Walk::empty ? SearchOutcome::noSolution : SearchOutcome::stopped;
+    return {outcome, engine->steps(), engine->branches(), w == Walk::empty ? std::vector<std::uint8_t>{} : engine->path()};
+}
+
+SolutionCount FastSearch::count(const BoardState& board, int limit, const SearchLimits& limits)
+{
+    const auto engine = std::make_unique<PathEngine>(board, limits, true, *tables_);
     engine->limit = limit;
-    const Walk w = engine->run();
-    return {engine->solutions(), w != Walk::stopped, engine->steps(), engine->branches(), engine->lastFound()};
+    const Walk w = engine->run({});
+    return {engine->solutions(), w == Walk::stopped, engine->steps(), engine->branches(), engine->lastFound()};
+}
+
+// Some solution begins with every beginning of a path that one begins with: a binary search over
+// the lengths, each asking the counter for one solution from there.
+GoodBeginning FastSearch::goodBeginning(const BoardState& board, const std::vector<std::uint8_t>& drawn,
+                                        const SearchLimits& limits)
+{
+    const auto completes = [&](int cells, bool& stopped) {
+        const auto engine = std::make_unique<PathEngine>(board, limits, true, *tables_);
+        engine->limit = 1;
+        const Walk w = engine->run({drawn.begin(), drawn.begin() + cells});
+        stopped = w == Walk::stopped;
+        return w == Walk::found;
+    };
+    if (drawn.empty())
+        return {0, false};
+    bool stopped = false;
+    if (completes(static_cast<int>(drawn.size()), stopped) || stopped)
+        return {static_cast<int>(drawn.size()), stopped};
+    int good = 0, bad = static_cast<int>(drawn.size());  // some solution begins with the first `good` cells, none with `bad`
+    while (bad - good > 1) {
+        const int middle = (good + bad) / 2;
+        (completes(middle, stopped) ? good : bad) = middle;
+        if (stopped)
+            return {good, true};
+    }
+    return {good, false};
 }
 
 }  // namespace lum

@@ -154,7 +154,7 @@ std::string requestProblem(const PuzzleRequest& request)
     return "";
 }
 
-bool generatePuzzle(const PuzzleRequest& request, std::mt19937& rng, const SearchLimits& limits)
+bool generatePuzzle(const PuzzleRequest& request, std::mt19937& rng, FastSearch& search, const SearchLimits& limits)
 {
     if (!requestProblem(request).empty())
         return false;
@@ -175,12 +175,12 @@ bool generatePuzzle(const PuzzleRequest& request, std::mt19937& rng, const Searc
             addMark(marks, k * (count - 1) / (firstMarks - 1));
         for (;;) {
             placeNumbers(path, marks);
-            const SolutionCount found = countSolutions(2, countLimits);
+            const SolutionCount found = search.count(boardState(), 2, countLimits);
             if (stopAsked)
                 return false;
-            if (!found.finished)
+            if (found.stopped)
                 break;
-            if (found.solutions == 1) {
+            if (found.found == 1) {
                 while (static_cast<int>(marks.size()) < request.numbers)
                     addMark(marks, 1 + below(rng, count - 2));
                 placeNumbers(path, marks);

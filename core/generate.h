@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fast_search.h"
+#include "search_limits.h"
 
 namespace lum {
 
@@ -27,7 +28,8 @@ std::string requestProblem(const PuzzleRequest& request);
 // numbers 1, 2, ... in order, crossing no wall. The same request and generator state give the same
 // puzzle. False when no such puzzle turned up within the attempts it makes (too few numbers or walls
 // for that size) or when the poll of `limits` stopped it; the board then holds the last attempt.
-// A request that requestProblem turns down gives false at once, the board untouched.
-bool generatePuzzle(const PuzzleRequest& request, std::mt19937& rng, const SearchLimits& limits = {});
+// A request that requestProblem turns down gives false at once, the board untouched. `search`
+// counts the solutions of each attempt.
+bool generatePuzzle(const PuzzleRequest& request, std::mt19937& rng, FastSearch& search, const SearchLimits& limits = {});
 
 }  // namespace lum

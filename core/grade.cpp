@@ -5,17 +5,17 @@
 
 namespace lum {
 
-bool hasSolution(const PathBoard& board)
+bool hasSolution(const PathBoard& board, CompletionTables& tables)
 {
     bool free[maxCells + 1] = {};
     for (int c = 1; c <= board.count; ++c)
         free[c] = c != board.start;
     RunBudget budget(SearchLimits{});
-    Completion completion(board, budget);
+    Completion completion(board, budget, tables);
     return completion.count({free, board.start, board.count - 1, 2, true}, 1) > 0;
 }
 
-GradeReport gradePuzzle(const PathBoard& board)
+GradeReport gradePuzzle(const PathBoard& board, CompletionTables& tables)
 {
     DeductionSolver solver(board);
     const SolveOutcome outcome = solver.solve(Grade::hard);
@@ -25,7 +25,7 @@ GradeReport gradePuzzle(const PathBoard& board)
         report.grade = solver.hardestUsed();
         break;
     case SolveOutcome::stuck:
-        report.grade = hasSolution(solver.board()) ? Grade::search : Grade::none;
+        report.grade = hasSolution(solver.board(), tables) ? Grade::search : Grade::none;
         break;
     case SolveOutcome::contradiction:
         report.grade = Grade::none;

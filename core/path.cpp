@@ -26,6 +26,15 @@ void unlinkStep(std::uint8_t cell)
     from.next = 0;
 }
 
+void setPath(const std::vector<std::uint8_t>& path)
+{
+    clearPath();
+    for (std::size_t i = 1; i < path.size(); ++i)
+        for (std::uint8_t dir : {dirRight, dirUp, dirLeft, dirDown})
+            if (neighbour(path[i - 1], dir) == path[i])
+                linkStep(path[i - 1], dir);
+}
+
 void cutPathAfter(std::uint8_t cell)
 {
     // Every walk is bounded by the board's size and stays on it: a path visits each cell at most once.

@@ -12,6 +12,9 @@ void linkStep(std::uint8_t cell, std::uint8_t dir);
 // Takes away the step that leaves `cell`, from both of its cells; nothing when none leaves it.
 void unlinkStep(std::uint8_t cell);
 
+// Clears the recorded path and links `path` (cells side by side, the start first) step by step.
+void setPath(const std::vector<std::uint8_t>& path);
+
 // Unlinks every cell after `cell` on the path, so that `cell` becomes the path's last cell.
 void cutPathAfter(std::uint8_t cell);
 

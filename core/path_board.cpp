@@ -3,19 +3,20 @@
 
 namespace lum {
 
-void PathBoard::load()
+void PathBoard::load(const BoardState& board)
 {
-    count = boardCells();
-    columns = hsize;
-    start = startCell;
-    end = endCell;
-    top = maxNumber;
-    const int delta[4] = {1, -hsize, -1, hsize};
+    const int width = board.hsize;
+    count = width * board.vsize;
+    columns = width;
+    start = board.startCell;
+    end = board.endCell;
+    top = board.maxNumber;
+    const int delta[4] = {1, -width, -1, width};
     for (int i = 0; i <= count; ++i) {
-        number[i] = i == 0 ? 0 : cells[i].number;
+        number[i] = i == 0 ? 0 : board.cells[i].number;
         for (int k = 0; k < 4; ++k)
-            step[i][k] = i == 0 || (cells[i].walls & compass[k]) ? 0 : static_cast<std::uint8_t>(i + delta[k]);
-        colour[i] = static_cast<std::int8_t>(((i - 1) % hsize + (i - 1) / hsize) % 2 == 0 ? 1 : -1);
+            step[i][k] = i == 0 || (board.cells[i].walls & compass[k]) ? 0 : static_cast<std::uint8_t>(i + delta[k]);
+        colour[i] = static_cast<std::int8_t>(((i - 1) % width + (i - 1) / width) % 2 == 0 ? 1 : -1);
     }
     // The border walls stand on the border cells, so a neighbour across an edge open on its side
     // alone is on the board.

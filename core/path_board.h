@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "board.h"
-#include "fast_search.h"
+#include "search_limits.h"
 
 namespace lum {
 
@@ -30,8 +30,8 @@ struct PathBoard {
     std::int8_t colour[maxCells + 1];       // checkerboard colour, +1 or -1
     bool oneWay;                            // some edge may be crossed one way only
 
-    // Copies the board and the numbering check's findings.
-    void load();
+    // Copies a board and the numbering check's findings.
+    void load(const BoardState& board);
 };
 
 // Work counted against the bounds of one run.

@@ -12,6 +12,7 @@
 #include "page_window.h"
 #include "paint_box.h"
 #include "qt_puzzle_files.h"
+#include "settings.h"
 #include "speed_button.h"
 #include "tag.h"
 #include "up_down.h"
@@ -103,6 +104,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), surface_(*this, buttonFace())
     createControls();
     setToolTips();
     history = new BoardHistory(*this);
+    fastTask = new FastSearchTask(this);
+    deadEndWarning = Settings().deadEndWarning();
     connectHandlers();
     setUpKeyboard();
     FormCreate();

@@ -1,9 +1,12 @@
 // The main window: its controls, bitmaps and state, and every handler; the work is split by job over
 // Unit1.cpp (window and controls), board_rendering.cpp, board_editing.cpp, path_drawing.cpp,
-// keyboard_play.cpp, search_control.cpp, modes.cpp, open_save.cpp, window_snapshot.cpp and tooltips.cpp.
+// keyboard_play.cpp, search_control.cpp, fast_commands.cpp, modes.cpp, open_save.cpp, window_snapshot.cpp
+// and tooltips.cpp.
 #pragma once
 
 #include "bitmap.h"
+#include "fast_search_task.h"
+#include "puzzle_load.h"
 #include "surface.h"
 
 #include <QPolygon>
@@ -14,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QFileDialog;
@@ -103,6 +107,10 @@ public:
     bool pathHidden = false;
     // Undo and redo of every change of the board (board_history.h).
     BoardHistory* history = nullptr;
+    // Runs the fast search off the window's thread; while it runs, `searching` is on.
+    FastSearchTask* fastTask = nullptr;
+    // Whether a step that leaves the path impossible to complete is told at once (warnOfDeadEnd).
+    bool deadEndWarning = true;
 
     // ---- The bitmaps, created with the window and freed with it.
     std::unique_ptr<Bitmap> gridBitmap;   // grid layer: grid lines, walls, numbers
@@ -212,6 +220,18 @@ public:
     void advanceClock();    // the hand one position on
     void resetClock();      // the hand back to position 0
 
+    // ---- Commands of the fast search, run on a worker thread (fast_commands.cpp); stop cancels them.
+    void solveAtOnce();     // the solve command's outcome and path from the fast search
+    void showHint();        // draws the next step of a solution that extends the drawn path
+    void backToLastGood();  // cuts the path back to its longest beginning that can still be completed
+    void countSolutions();  // none, exactly one or more than one solution
+    void markParting(std::uint8_t cell, int columns);  // tells, and in new mode marks, where two solutions part
+    bool fastSearchReady();  // play mode's guards: no search under way, numbering passed
+    void runFastSearch(const QString& message, FastSearchTask::Job job);  // starts a run, `searching` on
+    void showFastPath(const std::vector<std::uint8_t>& path, bool shown);  // lays a path in the cells, drawn or hidden
+    void warnOfDeadEnd();  // after a step by drag or key: a note when that step left the path impossible to complete
+    void setDeadEndWarning(bool on);  // the menu's choice, remembered in the settings
+
     // ---- Modes and commands (modes.cpp).
     void NewMenuBtnClick(SpeedButton* sender);  // "new" (tag 1) or "play" (tag 2)
     void enterNewMode();                        // back to editing; the path goes
@@ -224,8 +244,8 @@ public:
     // ---- Open and save (open_save.cpp).
     // The workers behind them, openPuzzle and savePuzzle, are in open_save_workers.h.
     void OpenBtnClick();          // opens a puzzle file and shows its puzzle
-    std::uint8_t openFile(const QString& path);  // the same for a file chosen without the dialog; its result
-    std::uint8_t openFrom(QtPuzzleFiles& files);  // the open command's work and messages; the open's result
+    OpenResult openFile(const QString& path);    // the same for a file chosen without the dialog; its result
+    OpenResult openFrom(QtPuzzleFiles& files);    // the open command's work and messages; the open's result
     void SaveBtnClick();          // saves the puzzle with its path
     void rebuildBoard();          // brings the window in line with a board just read
 
@@ -253,6 +273,8 @@ signals:
     void puzzleFileUsed(const QString& path);
     // A picture of the board was written to the file.
     void pictureWritten(const QString& path);
+    // A short note for the window's status bar, below the form; empty to clear it.
+    void note(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,5 @@
 // The keys of the window's commands: the platform's standard keys where there is one, Ctrl+Q where the
-// platform has none for quitting, Escape for stop.
+// platform has none for quitting, Escape for stop, Ctrl with Return or a letter for the fast search's commands.
 #include "command_keys.h"
 
 namespace lum {
@@ -20,6 +20,10 @@ QList<QKeySequence> commandKeys(Command command)
     case Command::copyId: return QKeySequence::keyBindings(QKeySequence::Copy);
     case Command::pasteId: return QKeySequence::keyBindings(QKeySequence::Paste);
     case Command::newMode: return QKeySequence::keyBindings(QKeySequence::New);
+    case Command::solveAtOnce: return {QKeySequence(Qt::CTRL | Qt::Key_Return)};
+    case Command::hint: return {QKeySequence(Qt::CTRL | Qt::Key_H)};
+    case Command::backToGood: return {QKeySequence(Qt::CTRL | Qt::Key_B)};
+    case Command::countSolutions: return {QKeySequence(Qt::CTRL | Qt::Key_U)};
     case Command::stop: return {QKeySequence(Qt::Key_Escape)};
     case Command::help: return QKeySequence::keyBindings(QKeySequence::HelpContents);
     default: return {};

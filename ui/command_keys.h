@@ -8,8 +8,8 @@
 namespace lum {
 
 enum class Command {
-    open, save, exportPicture, print, quit, undo, redo, clear, copyId, pasteId, newMode, playMode, original, solve, stop,
-    help, about
+    open, save, exportPicture, print, quit, undo, redo, clear, copyId, pasteId, newMode, playMode, original, solve,
+    solveAtOnce, hint, backToGood, countSolutions, deadEndWarning, stop, help, about
 };
 
 // The platform's keys for the command, its usual one first; none for most commands of the puzzle.

@@ -130,6 +130,7 @@ void TForm1::stepByKey(std::uint8_t dir)
     }
     linkStep(last, dir);
     drawPathStep(last);
+    warnOfDeadEnd();
     if (target == endCell || static_cast<int>(pathCells().size()) == boardCells())
         checkPath();
 }

@@ -1,5 +1,5 @@
-// The program's window: the form under the menu bar, the form's caption, a fixed size, where it stood
-// last (else centred), and the settings it keeps.
+// The program's window: the form under the menu bar, the notes' status bar, the form's caption, a
+// fixed size, where it stood last (else centred), and the settings it keeps.
 #include "main_window.h"
 
 #include "Unit1.h"
@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QStatusBar>
 
 namespace lum {
 
@@ -29,6 +30,8 @@ MainWindow::MainWindow() : form_(new TForm1(this))
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowTitle(form_->windowTitle());
     connect(form_, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
+    // Notes that the form's status line does not hold go below the form.
+    connect(form_, &TForm1::note, statusBar(), [this](const QString& text) { statusBar()->showMessage(text); });
     adjustSize();
     placeAsBefore();
     keepSettings();

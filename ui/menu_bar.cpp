@@ -34,8 +34,10 @@ struct MenuEntry {
     bool separated;    // a line above it
     std::function<void()> run;
     std::function<bool()> enabled = {};  // always enabled when empty
-    std::function<bool()> checked = {};  // when set, one of the menu's choices that exclude each other
+    std::function<bool()> checked = {};  // when set, one of the menu's choices that exclude each other (see toggle)
     std::function<QString()> currentText = {};  // the text as it stands now, when it changes
+    QString tip = {};  // what it does, shown as its tooltip; none when the text says it all
+    bool toggle = false;  // with `checked`: a choice of its own, on or off, rather than one of a group
 };
 
 // Keeps the entries' states in line with the window.
@@ -83,6 +85,7 @@ std::vector<MenuEntry> menuEntries(QMainWindow& window, TForm1& form)
     BoardHistory& history = *form.history;
     const auto click = [](SpeedButton* button) { return [button] { button->click(); }; };
     const auto idle = [&form] { return !form.searching; };
+    const auto playReady = [&form] { return !form.searching && form.mode == modePlay && form.numberingPassed; };
     return {
         {"&Game", "actionOpen", "&Open...", Command::open, false, click(form.OpenBtn), idle},
         {"&Game", "actionSave", "&Save...", Command::save, false, click(form.SaveBtn),
@@ -116,8 +119,28 @@ std::vector<MenuEntry> menuEntries(QMainWindow& window, TForm1& form)
          [&form] { return form.OrgBtn->isEnabled() && !form.searching; }},
         {"&Puzzle", "actionSolve", "&Solve", Command::solve, false, click(form.solveBtn),
          [&form] { return form.solveBtn->isEnabled() && !form.searching && form.numberingPassed; }},
+        {"&Puzzle", "actionSolveAtOnce", "Solve at &once", Command::solveAtOnce, false,
+         [&form] { form.solveAtOnce(); }, playReady, {}, {},
+         withKey("solve at once: the solve command's outcome and path from the fast search, in one go; play mode "
+                 "only", Command::solveAtOnce)},
+        {"&Puzzle", "actionHint", "&Hint", Command::hint, false, [&form] { form.showHint(); }, playReady, {}, {},
+         withKey("hint: draw the next step of a solution that goes on from the drawn path, or tell how far the "
+                 "path is good; play mode only", Command::hint)},
+        {"&Puzzle", "actionBackToGood", "&Back to the last good step", Command::backToGood, false,
+         [&form] { form.backToLastGood(); }, playReady, {}, {},
+         withKey("back to the last good step: cut the path back to where it can still be completed; play mode only",
+                 Command::backToGood)},
+        {"&Puzzle", "actionCountSolutions", "&Count solutions", Command::countSolutions, false,
+         [&form] { form.countSolutions(); },
+         [&form] { return !form.searching && (form.mode == modeNew || form.numberingPassed); }, {}, {},
+         withKey("count solutions: none, exactly one or more than one", Command::countSolutions)},
         {"&Puzzle", "actionStop", "S&top", Command::stop, false, click(form.stopBtn),
          [&form] { return form.searching; }},
+        {"&Puzzle", "actionDeadEndWarning", "&Dead-end warning", Command::deadEndWarning, true,
+         [&form] { form.setDeadEndWarning(!form.deadEndWarning); }, {}, [&form] { return form.deadEndWarning; }, {},
+         withKey("dead-end warning: right after a step that leaves the path impossible to complete, a note "
+                 "below the board says so", Command::deadEndWarning),
+         true},
 
         {"&Help", "actionHelp", "&Help", Command::help, false, click(form.HelpBtn)},
         {"&Help", "actionAbout", "&About lum", Command::about, false,
@@ -136,6 +159,7 @@ void buildMenuBar(QMainWindow& window, TForm1& form)
         QMenu*& menu = menus[entry.menu];
         if (!menu) {
             menu = window.menuBar()->addMenu(entry.menu);
+            menu->setToolTipsVisible(true);
             QObject::connect(menu, &QMenu::aboutToShow, states, &MenuStates::refresh);
         }
         if (entry.separated)
@@ -143,7 +167,11 @@ void buildMenuBar(QMainWindow& window, TForm1& form)
         QAction* action = menu->addAction(entry.text);
         action->setObjectName(entry.name);
         action->setShortcuts(commandKeys(entry.command));
-        if (entry.checked) {
+        if (!entry.tip.isEmpty())
+            action->setToolTip(entry.tip);
+        if (entry.checked && entry.toggle) {
+            action->setCheckable(true);
+        } else if (entry.checked) {
             QActionGroup*& group = choices[menu];
             if (!group)
                 group = new QActionGroup(menu);

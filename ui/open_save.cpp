@@ -30,7 +30,7 @@ void TForm1::OpenBtnClick()
     openFrom(files);
 }
 
-std::uint8_t TForm1::openFile(const QString& path)
+OpenResult TForm1::openFile(const QString& path)
 {
     // The file is chosen already: it stands where the dialog's answer would, and the dialog starts in
     // its folder next time.
@@ -40,7 +40,7 @@ std::uint8_t TForm1::openFile(const QString& path)
     return result;
 }
 
-std::uint8_t TForm1::openFrom(QtPuzzleFiles& files)
+OpenResult TForm1::openFrom(QtPuzzleFiles& files)
 {
     const OpenResult result = openPuzzle(files);
     switch (result) {

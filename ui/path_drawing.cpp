@@ -229,6 +229,7 @@ void TForm1::dragTo(std::uint8_t c, std::uint8_t z)
             linkStep(dragCell, dragDir);
             dragCell = dragTarget;
             dragState = dragAtCell;
+            warnOfDeadEnd();
         }
         return;
     default:

@@ -86,7 +86,10 @@ void TForm1::setSearching(bool on)
 
 void TForm1::stopBtnClick()
 {
-    if (searching)
+    // A fast search ends within a few thousand nodes, and its result turns `searching` off.
+    if (fastTask->running())
+        fastTask->cancel();
+    else if (searching)
         setSearching(false);
 }
 

@@ -12,6 +12,7 @@ const char* const lastFolderKey = "files/lastFolder";
 const char* const recentFilesKey = "files/recent";
 const char* const precheckKey = "play/precheck";
 const char* const windowPositionKey = "window/position";
+const char* const deadEndWarningKey = "play/deadEndWarning";
 
 }  // namespace
 
@@ -34,6 +35,16 @@ void Settings::setLastFolder(const QString& folder)
 bool Settings::precheck() const
 {
     return store_.value(precheckKey, false).toBool();
+}
+
+bool Settings::deadEndWarning() const
+{
+    return store_.value(deadEndWarningKey, true).toBool();
+}
+
+void Settings::setDeadEndWarning(bool on)
+{
+    store_.setValue(deadEndWarningKey, on);
 }
 
 void Settings::setPrecheck(bool on)

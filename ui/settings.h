@@ -1,6 +1,6 @@
 // The program's settings, kept between runs with QSettings under the organisation and application
-// names that main sets: the file dialogs' folder, the precheck box, the window's place and the
-// recent files.
+// names that main sets: the file dialogs' folder, the precheck box, the window's place, the recent
+// files and the dead-end warning.
 #pragma once
 
 #include <QPoint>
@@ -27,6 +27,10 @@ public:
     // Whether the "precheck" box is ticked.
     bool precheck() const;
     void setPrecheck(bool on);
+
+    // Whether a step that leaves the path impossible to complete gets a note; on at first.
+    bool deadEndWarning() const;
+    void setDeadEndWarning(bool on);
 
     // Where the window's frame stood when it was last closed; nothing the first time.
     std::optional<QPoint> windowPosition() const;

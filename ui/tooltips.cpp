@@ -57,7 +57,8 @@ void TForm1::setToolTips()
                    "like a chessboard) and refuses a puzzle whose 1 and highest number no path through every "
                    "cell can join.")},
         {OrgBtn, "original: remove the path and keep the puzzle as it was entered; play mode only"},
-        {solveBtn, "solve: let lum search for a solution from the beginning; play mode only"},
+        {solveBtn, "solve: let lum search for a solution from the beginning; play mode only. "
+                   + withKey("Puzzle > Solve at once finds it in one go", Command::solveAtOnce)},
         {clockbox,
          paragraph("Search indicator, not a game timer: while a search runs the hand moves on one mark per "
                    "slice of up to 999,999 tries.")},

@@ -6,13 +6,14 @@
 #include "board.h"
 #include "checks.h"
 #include "cli_run.h"
-#include "fast_search.h"
+#include "board_search.h"
 #include "generate.h"
 #include "puzzle_by_path.h"
 #include "puzzle_setup.h"
 #include "stop_signal.h"
 
 using namespace lum;
+using lum::test::countBoard;
 using lum::test::CliRun;
 using lum::test::linesOf;
 using lum::test::readAll;
@@ -44,7 +45,7 @@ TEST(GenerateCommand, WritesAPuzzleWithExactlyOneSolution)
     EXPECT_EQ(maxNumber, 9);
     EXPECT_EQ(innerWalls(), 3);
     EXPECT_TRUE(lum::test::noPathFields());
-    EXPECT_EQ(countSolutions(2).solutions, 1);
+    EXPECT_EQ(countBoard(2).found, 1);
 
     // The search finds it, and both engines find the same path.
     const CliRun fast = runLumCli({"solve", "--json", file});
@@ -81,7 +82,7 @@ TEST(GenerateCommand, CountWritesANumberedSeries)
     for (const char* name : {"L_set_01", "L_set_05", "L_set_10"}) {
         ASSERT_TRUE(loadPuzzleFile((dir.path() / name).string()).ok()) << name;
         ASSERT_TRUE(checkNumbering()) << name;
-        EXPECT_EQ(countSolutions(2).solutions, 1) << name;
+        EXPECT_EQ(countBoard(2).found, 1) << name;
     }
 }
 

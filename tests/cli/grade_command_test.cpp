@@ -10,11 +10,12 @@
 #include "puzzle_by_path.h"
 #include "checks.h"
 #include "cli_run.h"
-#include "fast_search.h"
+#include "board_search.h"
 #include "generate.h"
 #include "puzzle_setup.h"
 
 using namespace lum;
+using lum::test::countBoard;
 using lum::test::CliRun;
 using lum::test::linesOf;
 using lum::test::runLumCli;
@@ -110,7 +111,7 @@ TEST(GenerateCommand, GradeMakesAPuzzleOfThatGradeWithOneSolution)
         ASSERT_TRUE(checkNumbering()) << grade;
         EXPECT_EQ(run.out, file + ": 6 x 6, " + std::to_string(maxNumber) + " numbers, " + std::to_string(innerWalls()) +
                                " walls, " + grade + " (seed 7)\n");
-        EXPECT_EQ(countSolutions(2).solutions, 1) << grade;
+        EXPECT_EQ(countBoard(2).found, 1) << grade;
         const CliRun graded = runLumCli({"grade", file});
         EXPECT_EQ(graded.out.rfind(file + ": " + grade + ", ", 0), 0u) << graded.out;
     }

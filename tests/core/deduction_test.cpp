@@ -13,7 +13,7 @@
 #include "board.h"
 #include "checks.h"
 #include "deduction.h"
-#include "fast_search.h"
+#include "board_search.h"
 #include "generate.h"
 #include "grade.h"
 #include "path_board.h"
@@ -24,6 +24,10 @@
 #include "test_seed.h"
 
 using namespace lum;
+using lum::test::testTables;
+using lum::test::countBoard;
+using lum::test::solveBoard;
+using lum::test::testSearch;
 
 namespace {
 
@@ -43,7 +47,7 @@ PathBoard boardOf(const Clues& p)
         lum::test::addWall(cell, dir);
     checkNumbering();
     PathBoard board;
-    board.load();
+    board.load(boardState());
     return board;
 }
 
@@ -177,12 +181,12 @@ TEST(Deduction, BoardsWithRepeatedNumbersGapsOrOneSidedWallsAreNotGraded)
         DeductionSolver solver(boardOf(p));
         EXPECT_EQ(solver.solve(Grade::hard), SolveOutcome::unsupported);
         EXPECT_FALSE(solver.give(1, 2));
-        EXPECT_FALSE(gradePuzzle(boardOf(p)).graded);
+        EXPECT_FALSE(gradePuzzle(boardOf(p), testTables()).graded);
     }
     PathBoard board = boardOf({3, 3, {{1, 1}, {9, 2}}, {}});
     board.step[5][0] = 0;  // a wall on cell 5's side of the edge 5-6 only
     EXPECT_EQ(DeductionSolver(board).solve(Grade::hard), SolveOutcome::unsupported);
-    EXPECT_FALSE(gradePuzzle(board).graded);
+    EXPECT_FALSE(gradePuzzle(board, testTables()).graded);
 }
 
 TEST(Grade, TheLowestLevelThatSolvesAPuzzle)
@@ -199,7 +203,7 @@ TEST(Grade, TheLowestLevelThatSolvesAPuzzle)
         {{4, 4, {{1, 1}, {2, 3}, {11, 2}, {16, 4}}, {}}, Grade::none},
     };
     for (const auto& c : cases) {
-        const GradeReport report = gradePuzzle(boardOf(c.puzzle));
+        const GradeReport report = gradePuzzle(boardOf(c.puzzle), testTables());
         EXPECT_TRUE(report.graded);
         EXPECT_EQ(report.grade, c.grade) << gradeName(report.grade) << " for " << gradeName(c.grade);
         const bool trials = report.deductions[static_cast<int>(Rule::trial)] > 0;
@@ -259,7 +263,7 @@ TEST(Deduction, NoDeducedEdgeContradictsASolution)
         const std::string where = "LUM_TEST_SEED=" + std::to_string(seed) + " round " + std::to_string(round);
         if (round % 3 == 0) {
             const int side = 3 + static_cast<int>(rng() % 6);
-            if (!generatePuzzle({side, 3 + static_cast<int>(rng() % 6), 0, -1}, rng))
+            if (!generatePuzzle({side, 3 + static_cast<int>(rng() % 6), 0, -1}, rng, testSearch()))
                 continue;
         } else {
             randomClues(rng);
@@ -267,16 +271,16 @@ TEST(Deduction, NoDeducedEdgeContradictsASolution)
         if (!checkNumbering())
             continue;
         PathBoard board;
-        board.load();
+        board.load(boardState());
         DeductionSolver solver(board);
         const SolveOutcome outcome = solver.solve(Grade::hard);
         if (outcome == SolveOutcome::unsupported)
             continue;
-        const SolutionCount count = countSolutions(2);
-        ASSERT_TRUE(count.finished) << where;
+        const SolutionCount count = countBoard(2);
+        ASSERT_FALSE(count.stopped) << where;
         std::vector<std::vector<std::uint8_t>> solutions;
-        if (count.solutions > 0) {
-            ASSERT_EQ(fastSearch().status, searchSolved) << where;
+        if (count.found > 0) {
+            ASSERT_EQ(solveBoard().outcome, SearchOutcome::solved) << where;
             std::vector<std::uint8_t> first;
             for (int c = startCell; c != 0; c = cells[c].next)
                 first.push_back(static_cast<std::uint8_t>(c));
@@ -284,10 +288,10 @@ TEST(Deduction, NoDeducedEdgeContradictsASolution)
             solutions = {first, count.lastFound};
         }
         if (outcome == SolveOutcome::contradiction) {
-            EXPECT_EQ(count.solutions, 0) << where;
+            EXPECT_EQ(count.found, 0) << where;
         }
         if (outcome == SolveOutcome::solved) {
-            EXPECT_EQ(count.solutions, 1) << where;
+            EXPECT_EQ(count.found, 1) << where;
             EXPECT_EQ(solver.path(), solutions.front()) << where;
             ++finished;
         }

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <random>
 #include <string>
 
 #include "board.h"
 #include "path.h"
 #include "checks.h"
-#include "fast_search.h"
+#include "board_search.h"
 #include "path_rules.h"
 #include "puzzle_setup.h"
 #include "random_board.h"
@@ -21,12 +22,15 @@
 using namespace lum;
 using lum::test::addRandomWalls;
 using lum::test::addWall;
+using lum::test::countBoard;
 using lum::test::emptyBoard;
 using lum::test::followsTheRules;
 using lum::test::noPathFields;
 using lum::test::numberedBoard;
 using lum::test::placesAlongPath;
 using lum::test::runSliceSearch;
+using lum::test::sliceStatus;
+using lum::test::solveBoard;
 using lum::test::SearchRun;
 using lum::test::testSeed;
 using lum::test::WallSides;
@@ -41,10 +45,10 @@ bool expectSameAnswer(const std::string& what, int slices = 100)
     if (slow.status == searchPaused)
         return false;
     std::copy(board.begin(), board.end(), cells);
-    const FastSearchResult fast = fastSearch();
-    EXPECT_EQ(fast.status, slow.status) << what;
+    const FastSearchResult fast = solveBoard();
+    EXPECT_EQ(sliceStatus(fast.outcome), slow.status) << what;
     EXPECT_EQ(pathCells(), slow.path) << what;
-    if (fast.status == searchNoSolution) {
+    if (fast.outcome == SearchOutcome::noSolution) {
         EXPECT_TRUE(noPathFields()) << what;
     } else {
         EXPECT_TRUE(pathLinksSound(hsize, vsize)) << what;
@@ -180,7 +184,7 @@ TEST(FastSearch, WorkedExamplesMatchTheSliceSearch)
             addWall(cell, dir, WallSides::cellOnly);
         ASSERT_TRUE(checkNumbering()) << e.what;
         ASSERT_TRUE(expectSameAnswer(e.what)) << e.what;
-        EXPECT_EQ(fastSearch().status, e.status) << e.what;
+        EXPECT_EQ(sliceStatus(solveBoard().outcome), e.status) << e.what;
     }
 }
 
@@ -196,7 +200,7 @@ TEST(FastSearch, RandomPuzzlesMatchTheSliceSearch)
         if (!expectSameAnswer("seed " + std::to_string(seed) + " round " + std::to_string(round), 3))
             continue;
         ++compared;
-        solved += fastSearch().status == searchSolved;
+        solved += solveBoard().outcome == SearchOutcome::solved;
         if (HasFailure())
             break;
     }
@@ -214,13 +218,13 @@ TEST(FastSearch, CounterMatchesAPlainCount)
         if (boardCells() > 20 || !checkNumbering())
             continue;
         const long plain = PlainCount{}.run();
-        const SolutionCount all = countSolutions(1000000);
-        EXPECT_EQ(all.solutions, plain) << "seed " << seed << " round " << round;
-        EXPECT_TRUE(all.finished);
+        const SolutionCount all = countBoard(1000000);
+        EXPECT_EQ(all.found, plain) << "seed " << seed << " round " << round;
+        EXPECT_FALSE(all.stopped);
         const std::vector<int> last(all.lastFound.begin(), all.lastFound.end());
         EXPECT_EQ(plain > 0 ? followsTheRules(last) : last.empty(), true)
             << "seed " << seed << " round " << round;
-        EXPECT_EQ(countSolutions(2).solutions, std::min(plain, 2L)) << "seed " << seed << " round " << round;
+        EXPECT_EQ(countBoard(2).found, std::min(plain, 2L)) << "seed " << seed << " round " << round;
         EXPECT_TRUE(noPathFields());
         ++counted;
         if (HasFailure())
@@ -251,8 +255,8 @@ TEST(FastSearch, CounterOnOpenBoards)
         ASSERT_TRUE(checkNumbering()) << b.what;
         const long plain = b.paths >= 0 ? b.paths : PlainCount{}.run();
         EXPECT_EQ(PlainCount{}.run(), plain) << b.what;
-        EXPECT_EQ(countSolutions(1000000).solutions, plain) << b.what;
-        EXPECT_EQ(countSolutions(2).solutions, std::min(plain, 2L)) << b.what;
+        EXPECT_EQ(countBoard(1000000).found, plain) << b.what;
+        EXPECT_EQ(countBoard(2).found, std::min(plain, 2L)) << b.what;
     }
 }
 
@@ -262,14 +266,14 @@ TEST(FastSearch, ANodeBoundStopsWithThePathSoFar)
     ASSERT_TRUE(checkNumbering());
     SearchLimits limits;
     limits.maxNodes = 3;
-    const FastSearchResult r = fastSearch(limits);
-    EXPECT_EQ(r.status, searchPaused);
+    const FastSearchResult r = solveBoard(limits);
+    EXPECT_EQ(r.outcome, SearchOutcome::stopped);
     EXPECT_LE(r.steps + r.branches, 3u);
     EXPECT_TRUE(pathLinksSound(hsize, vsize));
     EXPECT_EQ(pathCells().front(), 1);
 
-    const SolutionCount c = countSolutions(2, limits);
-    EXPECT_FALSE(c.finished);
+    const SolutionCount c = countBoard(2, limits);
+    EXPECT_TRUE(c.stopped);
 }
 
 TEST(FastSearch, ThePollCanStopTheRun)
@@ -284,12 +288,104 @@ TEST(FastSearch, ThePollCanStopTheRun)
         polls.push_back(nodes);
         return stop;
     };
-    const FastSearchResult r = fastSearch(limits);
-    EXPECT_EQ(r.status, searchPaused);
+    const FastSearchResult r = solveBoard(limits);
+    EXPECT_EQ(r.outcome, SearchOutcome::stopped);
     EXPECT_EQ(r.steps + r.branches, 0u);
     EXPECT_EQ(pathCells(), std::vector<int>{1});
     EXPECT_EQ(polls, std::vector<std::uint64_t>{0});
-    EXPECT_FALSE(countSolutions(2, limits).finished);
+    EXPECT_TRUE(countBoard(2, limits).stopped);
     stop = false;
-    EXPECT_EQ(fastSearch(limits).status, searchSolved);
+    EXPECT_EQ(solveBoard(limits).outcome, SearchOutcome::solved);
+}
+
+TEST(FastSearch, WorksOnTheBoardValueAndLeavesTheProgramsBoardAlone)
+{
+    numberedBoard(4, 4, {{1, 1}, {4, 2}});
+    ASSERT_TRUE(checkNumbering());
+    const BoardState puzzle = boardState();
+    const SolutionCount expected = countBoard(1000000);
+    const FastSearchResult solved = solveBoard();
+    const std::vector<int> path = pathCells();
+
+    numberedBoard(3, 3, {{1, 1}, {9, 2}});
+    ASSERT_TRUE(checkNumbering());
+    const BoardState other = boardState();
+    FastSearch search;
+    const FastSearchResult r = search.solve(puzzle);
+    EXPECT_EQ(r.outcome, SearchOutcome::solved);
+    EXPECT_EQ(std::vector<int>(r.path.begin(), r.path.end()), path);
+    EXPECT_EQ(r.steps, solved.steps);
+    const SolutionCount c = search.count(puzzle, 1000000);
+    EXPECT_EQ(c.found, expected.found);
+    EXPECT_EQ(c.found, 8);
+    EXPECT_FALSE(c.stopped);
+    const BoardState after = boardState();
+    EXPECT_EQ(std::memcmp(&after, &other, sizeof after), 0);
+
+    // Runs one after another reuse the tables and give the same answers.
+    EXPECT_EQ(search.solve(puzzle).path, r.path);
+    EXPECT_EQ(search.count(puzzle, 2).found, 2);
+    EXPECT_EQ(search.solve(other).outcome, SearchOutcome::solved);
+}
+
+TEST(FastSearch, NoSolutionGivesNoPath)
+{
+    numberedBoard(4, 4, {{1, 1}, {16, 2}});
+    ASSERT_TRUE(checkNumbering());
+    FastSearch search;
+    const FastSearchResult r = search.solve(boardState());
+    EXPECT_EQ(r.outcome, SearchOutcome::noSolution);
+    EXPECT_TRUE(r.path.empty());
+    const SolutionCount c = search.count(boardState(), 2);
+    EXPECT_EQ(c.found, 0);
+    EXPECT_FALSE(c.stopped);
+    EXPECT_TRUE(c.lastFound.empty());
+}
+
+// On a 4 x 4 board from corner 1 to corner 4: the snake down the first column and back up is one
+// solution among 8.
+TEST(FastSearch, SolveFromAndGoodBeginningJudgeADrawnPath)
+{
+    numberedBoard(4, 4, {{1, 1}, {4, 2}});
+    ASSERT_TRUE(checkNumbering());
+    const BoardState board = boardState();
+    FastSearch search;
+    const FastSearchResult first = search.solve(board);
+    ASSERT_EQ(first.outcome, SearchOutcome::solved);
+    // From any beginning of the first solution, the search finds the first solution again.
+    for (std::size_t cells = 0; cells <= first.path.size(); cells += 3) {
+        const std::vector<std::uint8_t> begun(first.path.begin(), first.path.begin() + cells);
+        EXPECT_EQ(search.solveFrom(board, begun).path, first.path) << cells;
+        const GoodBeginning good = search.goodBeginning(board, begun);
+        EXPECT_EQ(good.cells, static_cast<int>(cells));
+        EXPECT_FALSE(good.stopped);
+    }
+    // 1, 5, 9, 13, 14, 10, 6, 2, 3 leaves 7, 11, 15, 16, 12, 8 and 4 to go on with.
+    const std::vector<std::uint8_t> snake = {1, 5, 9, 13, 14, 10, 6, 2, 3};
+    const FastSearchResult onSnake = search.solveFrom(board, snake);
+    ASSERT_EQ(onSnake.outcome, SearchOutcome::solved);
+    EXPECT_EQ(onSnake.path, (std::vector<std::uint8_t>{1, 5, 9, 13, 14, 10, 6, 2, 3, 7, 11, 15, 16, 12, 8, 4}));
+    // After 1, 5, 9, 10 cell 13 has one free neighbour left, so the path is good up to 1, 5, 9.
+    const std::vector<std::uint8_t> cutOff = {1, 5, 9, 10, 6, 2, 3};
+    EXPECT_EQ(search.solveFrom(board, cutOff).outcome, SearchOutcome::noSolution);
+    const GoodBeginning good = search.goodBeginning(board, cutOff);
+    EXPECT_FALSE(good.stopped);
+    EXPECT_EQ(good.cells, 3);
+    const std::vector<std::uint8_t> kept(cutOff.begin(), cutOff.begin() + good.cells);
+    EXPECT_EQ(search.solveFrom(board, kept).outcome, SearchOutcome::solved);
+    const std::vector<std::uint8_t> oneMore(cutOff.begin(), cutOff.begin() + good.cells + 1);
+    EXPECT_EQ(search.solveFrom(board, oneMore).outcome, SearchOutcome::noSolution);
+    // Steps across a wall, back onto the path, or onto a number out of turn are no beginning at all.
+    EXPECT_EQ(search.solveFrom(board, {1, 2, 1}).outcome, SearchOutcome::noSolution);
+    EXPECT_EQ(search.solveFrom(board, {1, 3}).outcome, SearchOutcome::noSolution);
+    EXPECT_EQ(search.solveFrom(board, {1, 2, 3, 4}).outcome, SearchOutcome::noSolution);
+    EXPECT_EQ(search.goodBeginning(board, {1, 2, 3, 4}).cells, 3);
+}
+
+TEST(FastSearch, GoodBeginningOfAPuzzleWithoutSolutionIsEmpty)
+{
+    numberedBoard(4, 4, {{1, 1}, {16, 2}});
+    ASSERT_TRUE(checkNumbering());
+    FastSearch search;
+    EXPECT_EQ(search.goodBeginning(boardState(), {1, 2, 3}).cells, 0);
 }

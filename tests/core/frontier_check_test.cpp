@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board.h"
+#include "board_search.h"
 #include "checks.h"
 #include "completion.h"
 #include "frontier_check.h"
@@ -100,7 +101,7 @@ TEST(FrontierCheck, RandomPositionsMatchAPlainWalk)
         if (!randomBoard(rng, path))
             continue;
         PathBoard b;
-        b.load();
+        b.load(boardState());
         bool free[maxCells + 1] = {};
         for (int c = 1; c <= b.count; ++c)
             free[c] = c != b.start;
@@ -152,7 +153,7 @@ TEST(FrontierCheck, AHeadWalledInByLaterStretches)
     numberedBoard(10, 10, {{16, 1}, {87, 2}, {90, 3}, {99, 4}, {97, 5}, {21, 6}, {17, 7}});
     ASSERT_TRUE(checkNumbering());
     PathBoard b;
-    b.load();
+    b.load(boardState());
     bool free[maxCells + 1] = {};
     for (int c = 1; c <= 100; ++c)
         free[c] = c != 16 && c != 6 && c != 5;
@@ -163,7 +164,7 @@ TEST(FrontierCheck, AHeadWalledInByLaterStretches)
     SearchLimits limits;
     limits.maxNodes = 100000;
     RunBudget budget(limits);
-    Completion completion(b, budget);
+    Completion completion(b, budget, lum::test::testTables());
     EXPECT_EQ(completion.count(trapped, 1), 0);
     EXPECT_FALSE(budget.stopped());
 
@@ -182,7 +183,7 @@ TEST(FrontierCheck, AFullTableDecidesNothing)
     numberedBoard(8, 8, {{1, 1}, {8, 2}});
     ASSERT_TRUE(checkNumbering());
     PathBoard b;
-    b.load();
+    b.load(boardState());
     bool free[maxCells + 1] = {};
     for (int c = 2; c <= 64; ++c)
         free[c] = true;

@@ -6,12 +6,15 @@
 
 #include "board.h"
 #include "checks.h"
-#include "fast_search.h"
+#include "board_search.h"
 #include "generate.h"
 #include "puzzle_setup.h"
 #include "search.h"
 
 using namespace lum;
+using lum::test::countBoard;
+using lum::test::solveBoard;
+using lum::test::testSearch;
 using lum::test::numberedBoard;
 
 namespace {
@@ -42,7 +45,7 @@ TEST(Generate, PuzzlesHaveExactlyOneSolutionAndWhatWasAsked)
         const std::string what = std::to_string(r.columns) + " x " + std::to_string(r.rows) + ", " +
                                  std::to_string(r.numbers) + " numbers, " + std::to_string(r.walls) + " walls";
         ASSERT_EQ(requestProblem(r), "") << what;
-        ASSERT_TRUE(generatePuzzle(r, rng)) << what;
+        ASSERT_TRUE(generatePuzzle(r, rng, testSearch())) << what;
         EXPECT_EQ(hsize, r.columns) << what;
         EXPECT_EQ(vsize, r.rows) << what;
         EXPECT_TRUE(checkNumbering()) << what;
@@ -55,10 +58,10 @@ TEST(Generate, PuzzlesHaveExactlyOneSolutionAndWhatWasAsked)
             EXPECT_EQ(innerWalls(), r.walls) << what;
         }
         EXPECT_TRUE(lum::test::noPathFields()) << what;
-        const SolutionCount count = countSolutions(2);
-        EXPECT_EQ(count.solutions, 1) << what;
-        EXPECT_TRUE(count.finished) << what;
-        EXPECT_EQ(fastSearch().status, searchSolved) << what;
+        const SolutionCount count = countBoard(2);
+        EXPECT_EQ(count.found, 1) << what;
+        EXPECT_FALSE(count.stopped) << what;
+        EXPECT_EQ(solveBoard().outcome, SearchOutcome::solved) << what;
     }
 }
 
@@ -66,11 +69,11 @@ TEST(Generate, TheSameSeedGivesTheSamePuzzle)
 {
     const PuzzleRequest r{7, 6, 0, -1};
     std::mt19937 first(12345), second(12345), other(54321);
-    ASSERT_TRUE(generatePuzzle(r, first));
+    ASSERT_TRUE(generatePuzzle(r, first, testSearch()));
     const std::vector<TCell> a = board();
-    ASSERT_TRUE(generatePuzzle(r, second));
+    ASSERT_TRUE(generatePuzzle(r, second, testSearch()));
     const std::vector<TCell> b = board();
-    ASSERT_TRUE(generatePuzzle(r, other));
+    ASSERT_TRUE(generatePuzzle(r, other, testSearch()));
     const std::vector<TCell> c = board();
     auto same = [](const std::vector<TCell>& x, const std::vector<TCell>& y) {
         for (std::size_t i = 0; i < x.size(); ++i)
@@ -100,7 +103,7 @@ TEST(Generate, ImpossibleRequestsAreTurnedDown)
     for (const auto& c : cases) {
         EXPECT_EQ(requestProblem(c.request), c.problem);
         numberedBoard(4, 4, {{1, 1}, {16, 2}});
-        EXPECT_FALSE(generatePuzzle(c.request, rng)) << c.problem;
+        EXPECT_FALSE(generatePuzzle(c.request, rng, testSearch())) << c.problem;
         EXPECT_EQ(boardCells(), 16) << c.problem;
         EXPECT_EQ(cells[16].number, 2) << c.problem;
     }
@@ -111,7 +114,7 @@ TEST(Generate, GivesUpWhenUniquenessIsOutOfReach)
 {
     // Two numbers and no walls on an open 8 x 8 board: far too many paths join the two.
     std::mt19937 rng(3);
-    EXPECT_FALSE(generatePuzzle({8, 8, 2, 0}, rng));
+    EXPECT_FALSE(generatePuzzle({8, 8, 2, 0}, rng, testSearch()));
 }
 
 TEST(Generate, ThePollCanStopIt)
@@ -120,6 +123,6 @@ TEST(Generate, ThePollCanStopIt)
     SearchLimits limits;
     int polls = 0;
     limits.poll = [&](std::uint64_t) { return ++polls > 0; };
-    EXPECT_FALSE(generatePuzzle({8, 8, 0, -1}, rng, limits));
+    EXPECT_FALSE(generatePuzzle({8, 8, 0, -1}, rng, testSearch(), limits));
     EXPECT_EQ(polls, 1);
 }

@@ -9,7 +9,7 @@
 #include "board.h"
 #include "checks.h"
 #include "deduction.h"
-#include "fast_search.h"
+#include "board_search.h"
 #include "generate.h"
 #include "grade.h"
 #include "graded_generate.h"
@@ -17,6 +17,8 @@
 #include "puzzle_setup.h"
 
 using namespace lum;
+using lum::test::testTables;
+using lum::test::countBoard;
 
 namespace {
 
@@ -24,7 +26,7 @@ bool solvesWithin(Grade level)
 {
     checkNumbering();
     PathBoard board;
-    board.load();
+    board.load(boardState());
     return DeductionSolver(board).solve(level) == SolveOutcome::solved;
 }
 
@@ -90,10 +92,10 @@ TEST(GradedGenerate, PuzzlesHaveTheGradeAskedOneSolutionAndNoSpareClue)
         EXPECT_EQ(numbered, maxNumber) << what;  // 1 to the highest, each once
         EXPECT_TRUE(lum::test::noPathFields()) << what;
         PathBoard board;
-        board.load();
-        EXPECT_EQ(gradePuzzle(board).grade, r.grade) << what;
-        const SolutionCount count = countSolutions(2);
-        EXPECT_EQ(count.solutions, 1) << what;
+        board.load(boardState());
+        EXPECT_EQ(gradePuzzle(board, testTables()).grade, r.grade) << what;
+        const SolutionCount count = countBoard(2);
+        EXPECT_EQ(count.found, 1) << what;
         EXPECT_FALSE(aClueCanGo(r.grade)) << what;
     }
 }

@@ -47,6 +47,20 @@ TEST(Path, LinkedStepsReadBackAndUnlinkFromBothCells)
     EXPECT_TRUE(noPathFields());
 }
 
+TEST(Path, SetPathReplacesThePathWithTheCellsGiven)
+{
+    numberedBoard(3, 3, {{1, 1}, {9, 2}});
+    ASSERT_TRUE(checkNumbering());
+    walk({dirDown, dirDown});
+    setPath({1, 2, 3, 6, 5, 4, 7, 8, 9});
+    EXPECT_EQ(pathCells(), (std::vector<int>{1, 2, 3, 6, 5, 4, 7, 8, 9}));
+    EXPECT_TRUE(pathLinksSound(3, 3));
+    EXPECT_EQ(cells[6].inDir, dirDown);
+    EXPECT_EQ(cells[6].outDir, dirLeft);
+    setPath({});
+    EXPECT_TRUE(noPathFields());
+}
+
 // A damaged path that runs in a loop or off the board: the walks stop after as many cells as the
 // board has, or where a link leaves the board.
 TEST(Path, WalksAlongDamagedLinksStayOnTheBoard)

@@ -6,7 +6,7 @@
 
 #include "board.h"
 #include "checks.h"
-#include "fast_search.h"
+#include "board_search.h"
 #include "fuzz_checks.h"
 #include "path.h"
 #include "path_rules.h"
@@ -73,7 +73,7 @@ void compareEngines()
     reference.maxTries = referenceTries;
     const bool solved = reference.solve();
     if (reference.outOfTries) {  // too long to compare, but the fast search's answer must be sound
-        requireSoundOutcome(fastSearch().status);
+        requireSoundOutcome(test::sliceStatus(test::solveBoard().outcome));
         return;
     }
     const std::vector<int> path = solved ? pathCells() : std::vector<int>{startCell};
@@ -88,26 +88,26 @@ void compareEngines()
     require(slice.path == path, "slice search and reference differ in path");
 
     restore();
-    const SolutionCount count = countSolutions(2);
-    require(count.finished, "the counter stops without a bound");
+    const SolutionCount count = test::countBoard(2);
+    require(!count.stopped, "the counter stops without a bound");
     require(test::noPathFields(), "the counter changes the path fields");
     // The search's solutions are among those the counter counts. The counter may find one that the
     // search passes over in two cases: with repeated numbers, as the search's retreat from a
     // repeated number lowers the expected number for the tries after it (fast_search.cpp says
     // more); and with a wall on one side only, as the search's look-ahead counts a cell's exits by
     // its own walls and so may give up on a cell that can still be entered and left.
-    require(!solved || count.solutions > 0, "the counter finds no solution where the search finds one");
-    require(solved || count.solutions == 0 || numbersRepeat() || wallOnOneSide(),
+    require(!solved || count.found > 0, "the counter finds no solution where the search finds one");
+    require(solved || count.found == 0 || numbersRepeat() || wallOnOneSide(),
             "the counter finds a solution where the search finds none, with no number repeated and no one-sided wall");
     const std::vector<int> found(count.lastFound.begin(), count.lastFound.end());
-    require(count.solutions > 0 ? test::followsTheRules(found) : found.empty(),
+    require(count.found > 0 ? test::followsTheRules(found) : found.empty(),
             "the counter's last path breaks the rules");
-    require(!solved || count.solutions != 1 || found == path, "the counter's only solution is not the search's");
+    require(!solved || count.found != 1 || found == path, "the counter's only solution is not the search's");
 
-    const FastSearchResult fast = fastSearch();
-    require(fast.status == slice.status, "fast search and slice search differ in outcome");
+    const FastSearchResult fast = test::solveBoard();
+    require(test::sliceStatus(fast.outcome) == slice.status, "fast search and slice search differ in outcome");
     require(pathCells() == path, "fast search and slice search differ in path");
-    requireSoundOutcome(fast.status);
+    requireSoundOutcome(slice.status);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "board.h"
 #include "checks.h"
-#include "fast_search.h"
+#include "board_search.h"
 #include "fuzz_checks.h"
 #include "puzzle_by_path.h"
 #include "puzzle_load.h"
@@ -53,7 +53,7 @@ void searchBounded()
     clearPath();
     SearchLimits limits;
     limits.maxNodes = fastSearchNodes;
-    requireSoundOutcome(fastSearch(limits).status);
+    requireSoundOutcome(test::sliceStatus(test::solveBoard(limits).outcome));
 }
 
 // Runs one load from the program's start state and everything that follows an open.

@@ -99,12 +99,13 @@ TEST(PuzzleId, GeneratedPuzzlesRoundTrip)
 {
     const unsigned seed = testSeed();
     std::mt19937 rng(seed);
+    FastSearch search;
     for (int round = 0; round < 60; ++round) {
         PuzzleRequest request;
         request.columns = 3 + static_cast<int>(rng() % 8);
         request.rows = 3 + static_cast<int>(rng() % 8);
         request.walls = static_cast<int>(rng() % 6);
-        if (!generatePuzzle(request, rng))
+        if (!generatePuzzle(request, rng, search))
             continue;
         expectRoundTrip("seed " + std::to_string(seed) + " round " + std::to_string(round));
     }

@@ -5,7 +5,7 @@
 
 #include "board.h"
 #include "board_geometry.h"
-#include "fast_search.h"
+#include "board_search.h"
 #include "path.h"
 #include "search.h"
 #include "speed_button.h"
@@ -24,6 +24,7 @@ using lum::test::BoardInputTest;
 using lum::test::layPath;
 using lum::test::numberedBoard;
 using lum::test::pixelsOf;
+using lum::test::solveBoard;
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST_F(KeyboardPlayTest, TheArrowsDrawAWholeSolutionOfTheExampleAndItIsJudged)
     form.runFileDialog = [](QFileDialog&) { return QDir(LUM_EXAMPLES_DIR).filePath("L_example"); };
     QTest::mouseClick(form.OpenBtn, Qt::LeftButton);
     ASSERT_EQ(form.mode, modePlay) << status().toStdString();
-    ASSERT_EQ(fastSearch().status, searchSolved);
+    ASSERT_EQ(solveBoard().outcome, SearchOutcome::solved);
     const Path solution = pathCells();
     ASSERT_EQ(static_cast<int>(solution.size()), boardCells());
     form.OrgBtnClick();

@@ -12,11 +12,12 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 
 using namespace lum;
 using lum::test::MainWindowTest;
 
-TEST_F(MainWindowTest, TheFormIsTheClientAreaUnderTheMenuBar)
+TEST_F(MainWindowTest, TheFormIsTheClientAreaBetweenTheMenuBarAndTheStatusBar)
 {
     EXPECT_EQ(window.centralWidget(), &form);
     EXPECT_FALSE(form.isWindow());
@@ -24,7 +25,11 @@ TEST_F(MainWindowTest, TheFormIsTheClientAreaUnderTheMenuBar)
     const int menuHeight = window.menuBar()->height();
     EXPECT_GT(menuHeight, 0);
     EXPECT_EQ(form.geometry(), QRect(0, menuHeight, 631, 615));
-    EXPECT_EQ(window.size(), QSize(631, 615 + menuHeight));
+    // Below the form, the status bar for notes.
+    const QStatusBar* notes = window.statusBar();
+    EXPECT_GT(notes->height(), 0);
+    EXPECT_EQ(notes->geometry().top(), menuHeight + 615);
+    EXPECT_EQ(window.size(), QSize(631, 615 + menuHeight + notes->height()));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);

@@ -1,0 +1,261 @@
+// The commands that run the fast search off the window's thread: solve at once, hint, back to the
+// last good step and count solutions. Each starts a run on a copy of the board and applies what
+// comes back as one entry of the history.
+#include "Unit1.h"
+
+#include "board.h"
+#include "board_history.h"
+#include "checks.h"
+#include "fast_search.h"
+#include "fast_search_task.h"
+#include "path.h"
+#include "settings.h"
+
+#include <QLabel>
+
+#include <chrono>
+#include <utility>
+#include <vector>
+
+namespace lum {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The dead-end check runs on the window's thread between two steps: bounded, a check that needs
+// more says nothing.
+constexpr std::uint64_t deadEndCheckNodes = 1'000'000;
+
+double microsecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+std::vector<std::uint8_t> drawnPath()
+{
+    std::vector<std::uint8_t> path;
+    for (int c : pathCells())
+        path.push_back(static_cast<std::uint8_t>(c));
+    return path;
+}
+
+// "Dead end: good up to step 12." for the longest good beginning of `cells` cells.
+QString deadEndText(int cells)
+{
+    if (cells <= 1)
+        return "Dead end: good up to the start.";
+    return QString("Dead end: good up to step %1.").arg(cells - 1);
+}
+
+// The cell after which two solutions first part: the last cell that the search's first solution
+// shares with another solution that leaves it at the earliest; 0 when none turned up.
+std::uint8_t partingCell(FastSearch& search, const BoardState& board, const SearchLimits& limits)
+{
+    const std::vector<std::uint8_t> first = search.solve(board, limits).path;
+    const int columns = board.hsize, count = board.hsize * board.vsize;
+    for (std::size_t i = 1; i < first.size(); ++i) {
+        std::vector<std::uint8_t> begun(first.begin(), first.begin() + i + 1);
+        const int from = first[i - 1];
+        // solveFrom turns down a cell that is no neighbour of `from`, or lies across a wall.
+        for (int next : {from + 1, from - columns, from - 1, from + columns}) {
+            if (next < 1 || next > count || next == first[i])
+                continue;
+            begun.back() = static_cast<std::uint8_t>(next);
+            const FastSearchResult other = search.solveFrom(board, begun, limits);
+            if (other.outcome == SearchOutcome::stopped)
+                return 0;
+            if (other.outcome == SearchOutcome::solved)
+                return first[i - 1];
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool TForm1::fastSearchReady()
+{
+    if (searching)
+        return false;
+    if (!numberingPassed) {
+        msglabel->setText("number(s) missing");
+        return false;
+    }
+    return true;
+}
+
+void TForm1::runFastSearch(const QString& message, FastSearchTask::Job job)
+{
+    setSearching(true);
+    msglabel->setText(message);
+    fastTask->start(std::move(job));
+}
+
+void TForm1::showFastPath(const std::vector<std::uint8_t>& path, bool shown)
+{
+    setPath(path);
+    pathHidden = !shown;
+    clearBitmap(*boardBitmap);
+    showBoard();
+    if (shown)
+        drawPath();
+}
+
+void TForm1::warnOfDeadEnd()
+{
+    emit note("");
+    if (!deadEndWarning || fastTask->running() || !numberingPassed)
+        return;
+    const std::vector<std::uint8_t> drawn = drawnPath();
+    SearchLimits limits;
+    limits.maxNodes = deadEndCheckNodes;
+    const GoodBeginning good = fastTask->idleSearch().goodBeginning(boardState(), drawn, limits);
+    // Only the step that ended the last good beginning: the steps after it are told nothing new.
+    if (!good.stopped && good.cells == static_cast<int>(drawn.size()) - 1)
+        emit note(deadEndText(good.cells));
+}
+
+void TForm1::setDeadEndWarning(bool on)
+{
+    deadEndWarning = on;
+    Settings().setDeadEndWarning(on);
+    if (!on)
+        emit note("");
+}
+
+void TForm1::solveAtOnce()
+{
+    if (!fastSearchReady())
+        return;
+    const BoardState board = boardState();
+    runFastSearch("searching...", [this, board](FastSearch& search, const SearchLimits& limits) {
+        const Clock::time_point start = Clock::now();
+        FastSearchResult result = search.solve(board, limits);
+        const double microseconds = microsecondsSince(start);
+        return std::function<void()>([this, result = std::move(result), microseconds] {
+            setSearching(false);
+            history->runCommand("Solve at once", [&] {
+                switch (result.outcome) {
+                case SearchOutcome::solved:
+                    showFastPath(result.path, true);
+                    msglabel->setText("Game solved. " + timeText(microseconds));
+                    break;
+                case SearchOutcome::noSolution:
+                    showFastPath({}, true);
+                    msglabel->setText("No solution.");
+                    break;
+                case SearchOutcome::stopped:
+                    // As the solve button leaves it: the partial path in the cells, not drawn.
+                    showFastPath(result.path, false);
+                    msglabel->setText("Search terminated.");
+                    break;
+                }
+            });
+        });
+    });
+}
+
+void TForm1::showHint()
+{
+    if (!fastSearchReady())
+        return;
+    const BoardState board = boardState();
+    const std::vector<std::uint8_t> drawn = drawnPath();
+    runFastSearch("searching...", [this, board, drawn](FastSearch& search, const SearchLimits& limits) {
+        const FastSearchResult result = search.solveFrom(board, drawn, limits);
+        GoodBeginning good{static_cast<int>(drawn.size()), false};
+        if (result.outcome == SearchOutcome::noSolution)
+            good = search.goodBeginning(board, drawn, limits);
+        return std::function<void()>([this, result, good, drawn] {
+            setSearching(false);
+            if (result.outcome == SearchOutcome::stopped || good.stopped) {
+                msglabel->setText("Search terminated.");
+            } else if (result.outcome == SearchOutcome::solved && result.path.size() > drawn.size()) {
+                history->runCommand("Hint", [&] {
+                    std::vector<std::uint8_t> longer = drawn;
+                    longer.push_back(result.path[drawn.size()]);
+                    showFastPath(longer, true);
+                    msglabel->setText("Next step drawn.");
+                    if (longer.size() == result.path.size())
+                        checkPath();
+                });
+            } else if (result.outcome == SearchOutcome::solved) {
+                checkPath();
+            } else {
+                msglabel->setText(good.cells == 0 ? "No solution." : deadEndText(good.cells));
+            }
+        });
+    });
+}
+
+void TForm1::backToLastGood()
+{
+    if (!fastSearchReady())
+        return;
+    const BoardState board = boardState();
+    const std::vector<std::uint8_t> drawn = drawnPath();
+    runFastSearch("searching...", [this, board, drawn](FastSearch& search, const SearchLimits& limits) {
+        const GoodBeginning good = search.goodBeginning(board, drawn, limits);
+        return std::function<void()>([this, good, drawn] {
+            setSearching(false);
+            if (good.stopped) {
+                msglabel->setText("Search terminated.");
+            } else if (good.cells == 0) {
+                msglabel->setText("No solution.");
+            } else if (good.cells == static_cast<int>(drawn.size())) {
+                msglabel->setText("The path can be completed.");
+            } else {
+                history->runCommand("Back to last good step", [&] {
+                    showFastPath({drawn.begin(), drawn.begin() + good.cells}, true);
+                    msglabel->setText(good.cells == 1 ? QString("Back to the start.")
+                                                      : QString("Back to step %1.").arg(good.cells - 1));
+                });
+            }
+        });
+    });
+}
+
+void TForm1::markParting(std::uint8_t cell, int columns)
+{
+    const int column = (cell - 1) % columns, row = (cell - 1) / columns;
+    emit note(QString("Two solutions part after row %1, column %2.").arg(row + 1).arg(column + 1));
+    // In new mode the cell cursor marks the cell.
+    if (mode == modeNew) {
+        showCursor(false);
+        cursorAt = QPoint(column, row);
+        showCursor(true);
+    }
+}
+
+void TForm1::countSolutions()
+{
+    if (searching)
+        return;
+    // New mode checks the numbering here, as play would.
+    if (mode == modeNew ? !checkNumbering() : !numberingPassed) {
+        msglabel->setText("number(s) missing");
+        return;
+    }
+    const BoardState board = boardState();
+    runFastSearch("counting...", [this, board](FastSearch& search, const SearchLimits& limits) {
+        const SolutionCount count = search.count(board, 2, limits);
+        const std::uint8_t parting = count.found >= 2 ? partingCell(search, board, limits) : 0;
+        return std::function<void()>([this, count, parting, columns = board.hsize] {
+            setSearching(false);
+            if (count.stopped) {
+                msglabel->setText("Search terminated.");
+            } else if (count.found == 0) {
+                msglabel->setText("No solution");
+            } else if (count.found == 1) {
+                msglabel->setText("Exactly one solution");
+            } else {
+                msglabel->setText("More than one solution");
+                if (parting != 0)
+                    markParting(parting, columns);
+            }
+        });
+    });
+}
+
+}  // namespace lum
