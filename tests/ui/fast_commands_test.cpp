@@ -8,12 +8,12 @@
 #include "fast_search.h"
 #include "paint_box.h"
 #include "path.h"
+#include "settings.h"
 #include "speed_button.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QSemaphore>
-#include "settings.h"
 #include <QStatusBar>
 
 #include <initializer_list>
