@@ -19,37 +19,15 @@
 #include "test_seed.h"
 
 using namespace lum;
+using lum::test::boardOf;
+using lum::test::Clues;
 using lum::test::testSearch;
-
-namespace {
-
-struct Puzzle {
-    int columns, rows;
-    std::vector<std::pair<int, int>> numbers;         // {cell, number}
-    std::vector<std::pair<int, std::uint8_t>> walls;  // {cell, dirRight or dirDown}
-};
-
-// Puts the puzzle on the board and copies it as the solver takes it.
-PathBoard boardOf(const Puzzle& p)
-{
-    lum::test::emptyBoard(p.columns, p.rows);
-    for (auto [cell, number] : p.numbers)
-        cells[cell].number = static_cast<std::uint8_t>(number);
-    for (auto [cell, dir] : p.walls)
-        lum::test::addWall(cell, dir);
-    checkNumbering();
-    PathBoard board;
-    board.load(boardState());
-    return board;
-}
-
-}  // namespace
 
 TEST(NextStep, TheDeductionThatDecidesTheStepAndItsReason)
 {
     const struct {
         const char* what;
-        Puzzle puzzle;
+        Clues puzzle;
         std::vector<std::uint8_t> drawn;
         int next;           // 0: the rules do not decide it
         const char* reason;
