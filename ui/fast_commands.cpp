@@ -119,8 +119,9 @@ void TForm1::showHint()
         GoodBeginning good{static_cast<int>(drawn.size()), false};
         if (result.outcome == SearchOutcome::noSolution)
             good = search.goodBeginning(board, drawn, limits);
-        // The rules give a reason for the step where they decide it. Their deductions hold in every
-        // solution, so they only ask once the search has found that the path can be completed.
+        // The rules give a reason for the step where they decide it. What they deduce holds in every
+        // solution that begins with the drawn path, and means nothing when none does, so they run once
+        // the search has found one; a step they decide is that solution's step.
         QString reason;
         if (result.outcome == SearchOutcome::solved && result.path.size() > drawn.size()) {
             PathBoard rulesBoard;
