@@ -1,6 +1,7 @@
 // The commands that run the fast search off the window's thread: solve at once, hint, back to the
 // last good step and count solutions. Each starts a run on a copy of the board and applies what
-// comes back as one entry of the history.
+// comes back as one entry of the history. Hint also gives the rules' reason for its step where the
+// deduction solver decides it.
 #include "Unit1.h"
 
 #include "board.h"
@@ -8,7 +9,9 @@
 #include "checks.h"
 #include "fast_search.h"
 #include "fast_search_task.h"
+#include "next_step.h"
 #include "path.h"
+#include "path_board.h"
 #include "settings.h"
 
 #include <QLabel>
@@ -167,7 +170,18 @@ void TForm1::showHint()
         GoodBeginning good{static_cast<int>(drawn.size()), false};
         if (result.outcome == SearchOutcome::noSolution)
             good = search.goodBeginning(board, drawn, limits);
-        return std::function<void()>([this, result, good, drawn] {
+        // The rules give a reason for the step where they decide it. What they deduce holds in every
+        // solution that begins with the drawn path, and means nothing when none does, so they run once
+        // the search has found one; a step they decide is that solution's step.
+        QString reason;
+        if (result.outcome == SearchOutcome::solved && result.path.size() > drawn.size()) {
+            PathBoard rulesBoard;
+            rulesBoard.load(board);
+            const DeducedStep step = deduceNextStep(rulesBoard, drawn);
+            if (step.found && step.cell == result.path[drawn.size()])
+                reason = QString::fromStdString(reasonText(rulesBoard, step.reason));
+        }
+        return std::function<void()>([this, result, good, drawn, reason] {
             setSearching(false);
             if (result.outcome == SearchOutcome::stopped || good.stopped) {
                 msglabel->setText("Search terminated.");
@@ -176,7 +190,7 @@ void TForm1::showHint()
                     std::vector<std::uint8_t> longer = drawn;
                     longer.push_back(result.path[drawn.size()]);
                     showFastPath(longer, true);
-                    msglabel->setText("Next step drawn.");
+                    msglabel->setText(reason.isEmpty() ? QString("Next step drawn.") : reason);
                     if (longer.size() == result.path.size())
                         checkPath();
                 });

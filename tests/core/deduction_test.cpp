@@ -28,28 +28,10 @@ using lum::test::testTables;
 using lum::test::countBoard;
 using lum::test::solveBoard;
 using lum::test::testSearch;
+using lum::test::boardOf;
+using lum::test::Clues;
 
 namespace {
-
-struct Clues {
-    int columns, rows;
-    std::vector<std::pair<int, int>> numbers;         // {cell, number}
-    std::vector<std::pair<int, std::uint8_t>> walls;  // {cell, dirRight or dirDown}
-};
-
-// Puts the puzzle on the board and copies it as the solver takes it.
-PathBoard boardOf(const Clues& p)
-{
-    lum::test::emptyBoard(p.columns, p.rows);
-    for (auto [cell, number] : p.numbers)
-        cells[cell].number = static_cast<std::uint8_t>(number);
-    for (auto [cell, dir] : p.walls)
-        lum::test::addWall(cell, dir);
-    checkNumbering();
-    PathBoard board;
-    board.load(boardState());
-    return board;
-}
 
 bool sameEdge(const Deduction& d, int cell, std::uint8_t dir)
 {

@@ -2,6 +2,7 @@
 #include "puzzle_setup.h"
 
 #include "board.h"
+#include "checks.h"
 #include "search.h"
 
 namespace lum::test {
@@ -37,6 +38,19 @@ bool noPathFields()
             return false;
     }
     return true;
+}
+
+PathBoard boardOf(const Clues& puzzle)
+{
+    emptyBoard(puzzle.columns, puzzle.rows);
+    for (auto [cell, number] : puzzle.numbers)
+        cells[cell].number = static_cast<std::uint8_t>(number);
+    for (auto [cell, dir] : puzzle.walls)
+        addWall(cell, dir);
+    checkNumbering();
+    PathBoard board;
+    board.load(boardState());
+    return board;
 }
 
 }  // namespace lum::test

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
+#include <vector>
+
+#include "path_board.h"
 
 namespace lum::test {
 
@@ -22,5 +25,16 @@ void addWall(int cell, std::uint8_t dir, WallSides sides = WallSides::both);
 
 // Whether every board cell's four path fields are 0.
 bool noPathFields();
+
+// A puzzle's clues: its size, its numbers and the walls between cells.
+struct Clues {
+    int columns, rows;
+    std::vector<std::pair<int, int>> numbers;         // {cell, number}
+    std::vector<std::pair<int, std::uint8_t>> walls;  // {cell, dirRight or dirDown}
+};
+
+// Puts the puzzle on the board, runs the numbering check and copies the board as the deduction
+// solver takes it.
+PathBoard boardOf(const Clues& puzzle);
 
 }  // namespace lum::test

@@ -1,6 +1,6 @@
 // The fast search's commands in the window, by their keys: solve at once, hint, back to the last good
-// step and count solutions; their messages, the path they leave, undo of each, the commands shut while
-// a run is under way, and a run stopped with Escape.
+// step and count solutions; their messages, the hint's reason, the path they leave, undo of each, the
+// commands shut while a run is under way, and a run stopped with Escape.
 #include "main_window_fixture.h"
 
 #include "board.h"
@@ -169,6 +169,27 @@ TEST_F(FastCommandsTest, HintDrawsTheNextStepOrTellsHowFarThePathIsGood)
     run(hint);
     EXPECT_EQ(status(), "Dead end: good up to step 2.");
     EXPECT_EQ(pathCells(), (std::vector<int>{1, 5, 9, 10, 6}));
+}
+
+// 4 x 4 with 2 beside 1: going there at once would leave cells out, so the path goes down; once it
+// is in the corner at row 4, column 1, that cell's two sides decide the next step.
+TEST_F(FastCommandsTest, HintGivesTheRulesReasonForTheStep)
+{
+    play(4, 4, {{1, 1}, {2, 2}});
+    run(hint);
+    EXPECT_EQ(status(), "The path cannot go from row 1, column 1 to row 1, column 2: that would close a loop or "
+                        "leave cells out.");
+    EXPECT_EQ(pathCells(), (std::vector<int>{1, 5}));
+    EXPECT_EQ(form.history->stack().undoText(), "Hint");
+    type(undo);
+    EXPECT_EQ(pathCells(), std::vector<int>{1});
+    type(redo);
+    EXPECT_EQ(pathCells(), (std::vector<int>{1, 5}));
+
+    walk({9, 13});
+    run(hint);
+    EXPECT_EQ(status(), "Cell in row 4, column 1 has only two open sides: the path must use both.");
+    EXPECT_EQ(pathCells(), (std::vector<int>{1, 5, 9, 13, 14}));
 }
 
 TEST_F(FastCommandsTest, HintOnTheLastStepJudgesTheSolution)
