@@ -34,4 +34,15 @@ std::vector<std::string> linesOf(const std::string& text)
     return lines;
 }
 
+std::string withZeroes(std::string line, std::initializer_list<const char*> keys)
+{
+    for (const std::string key : keys) {
+        for (std::size_t at = line.find(key); at != std::string::npos; at = line.find(key, at + 1)) {
+            const std::size_t digits = at + key.size();
+            line.replace(digits, line.find_first_not_of("0123456789", digits) - digits, "0");
+        }
+    }
+    return line;
+}
+
 }  // namespace lum::test

@@ -26,4 +26,8 @@ std::string writePuzzle(const TempDir& dir, const std::string& name, int columns
 // The lines of a text, without their line ends.
 std::vector<std::string> linesOf(const std::string& text);
 
+// A JSON line with the numbers after these keys set to 0: times differ from run to run, and the
+// fast search's node counts follow its inner workings, not the puzzle's answer.
+std::string withZeroes(std::string line, std::initializer_list<const char*> keys = {"\"microseconds\":", "\"nodes\":"});
+
 }  // namespace lum::test

@@ -1,7 +1,6 @@
 // lum-cli count: none, one, or two or more solutions, as text and as JSON, and its exit status.
 #include <gtest/gtest.h>
 
-#include <regex>
 
 #include "cli_run.h"
 
@@ -9,6 +8,7 @@ using lum::test::CliRun;
 using lum::test::linesOf;
 using lum::test::runLumCli;
 using lum::test::TempDir;
+using lum::test::withZeroes;
 using lum::test::writePuzzle;
 
 TEST(CountCommand, TellsNoneOneAndMoreApart)
@@ -48,13 +48,9 @@ TEST(CountCommand, JsonGivesOneObjectPerFileAndNamesABadOne)
     EXPECT_EQ(run.status, 2);
     const std::vector<std::string> lines = linesOf(run.out);
     ASSERT_EQ(lines.size(), 3u) << run.out;
-    EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(\{"file":"3x3-1.2.3.6.5.4.7.8.9","solutions":1,"microseconds":\d+\})")))
-        << lines[0];
-    EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"(\{"file":".*L_many","solutions":2,"microseconds":\d+\})")))
-        << lines[1];
-    EXPECT_TRUE(std::regex_match(
-        lines[2], std::regex(R"(\{"file":".*L_missing","solutions":0,"microseconds":0,"message":"Read error\."\})")))
-        << lines[2];
+    EXPECT_EQ(withZeroes(lines[0]), R"({"file":"3x3-1.2.3.6.5.4.7.8.9","solutions":1,"microseconds":0})");
+    EXPECT_EQ(withZeroes(lines[1]), R"({"file":")" + many + R"(","solutions":2,"microseconds":0})");
+    EXPECT_EQ(lines[2], R"({"file":")" + missing + R"(","solutions":0,"microseconds":0,"message":"Read error."})");
     EXPECT_NE(run.err.find("L_missing: Read error."), std::string::npos) << run.err;
 }
 

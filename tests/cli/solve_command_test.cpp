@@ -23,22 +23,10 @@ using lum::test::numberedBoard;
 using lum::test::runLumCli;
 using lum::test::TempDir;
 using lum::test::WallSides;
+using lum::test::withZeroes;
 using lum::test::writePuzzle;
 
 namespace {
-
-// The JSON line with its time and the fast search's node count set to 0: the time differs from
-// run to run, and the nodes follow the fast search's inner workings, not the puzzle's answer.
-std::string withoutTime(std::string line)
-{
-    for (const std::string key : {"\"microseconds\":", "\"nodes\":"}) {
-        for (std::size_t at = line.find(key); at != std::string::npos; at = line.find(key, at + 1)) {
-            const std::size_t digits = at + key.size();
-            line.replace(digits, line.find_first_not_of("0123456789", digits) - digits, "0");
-        }
-    }
-    return line;
-}
 
 // The line for an engine: the slice search reports its tries (in one slice here), the fast search
 // its nodes.
@@ -85,7 +73,7 @@ TEST(SolveCommand, JsonReportsTheOutcomeTriesAndPathOfEachPuzzle)
             EXPECT_EQ(run.status, c.exit) << c.what << ' ' << engine;
             EXPECT_EQ(run.err, "") << c.what << ' ' << engine;
             ASSERT_EQ(linesOf(run.out).size(), 1u) << c.what << ' ' << engine;
-            EXPECT_EQ(withoutTime(linesOf(run.out)[0]), expectedJson(file, c.status, engine, c.tries, c.path, c.message))
+            EXPECT_EQ(withZeroes(linesOf(run.out)[0]), expectedJson(file, c.status, engine, c.tries, c.path, c.message))
                 << c.what << ' ' << engine;
         }
     }
@@ -139,7 +127,7 @@ TEST(SolveCommand, BadFilesGetOneLineNamingTheFileAndStatusTwo)
         const CliRun json = runLumCli({"solve", "--json", c.path});
         EXPECT_EQ(json.status, 2);
         const std::string program = c.text.substr(0, c.text.find(" ("));
-        EXPECT_EQ(withoutTime(json.out), expectedJson(c.path, "error", cli::engineFast, 0, "", program) + "\n") << c.what;
+        EXPECT_EQ(withZeroes(json.out), expectedJson(c.path, "error", cli::engineFast, 0, "", program) + "\n") << c.what;
     }
 }
 
@@ -177,7 +165,7 @@ TEST(SolveCommand, AFileWithoutBorderWallsIsSolvedOnTheBoard)
     const std::string file = dir.write("L_open", lum::test::packedBytes());
     const CliRun run = runLumCli({"solve", "--json", file});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(withoutTime(run.out),
+    EXPECT_EQ(withZeroes(run.out),
               expectedJson(file, "solved", cli::engineFast, 0, "1,2,3,6,5,4,7,8,9", "Game solved.") + "\n");
 }
 
@@ -192,7 +180,7 @@ TEST(SolveCommand, BothEnginesAgreeOnAWallOnOneSideOnly)
     for (const char* engine : {cli::engineStep, cli::engineFast}) {
         const CliRun run = runLumCli({"solve", "--json", file, "--engine", engine});
         EXPECT_EQ(run.status, 0) << engine;
-        EXPECT_EQ(withoutTime(run.out),
+        EXPECT_EQ(withZeroes(run.out),
                   expectedJson(file, "solved", engine, 19, "5,2,1,4,7,8,9,6,3", "Game solved.") + "\n");
     }
 }
@@ -214,7 +202,7 @@ TEST(SolveCommand, SaveWritesTheSolvedPuzzleWithItsPath)
     EXPECT_NE(show.out.find("recorded path of 9 cells"), std::string::npos) << show.out;
     // Solving the saved file again clears its path first and finds the same one.
     const CliRun again = runLumCli({"solve", "--json", saved});
-    EXPECT_EQ(withoutTime(again.out),
+    EXPECT_EQ(withZeroes(again.out),
               expectedJson(saved, "solved", cli::engineFast, 0, "5,2,3,6,9,8,7,4,1", "Game solved.") + "\n");
     // Only the saved file is in the folder: no temporary file is left behind.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
@@ -257,7 +245,7 @@ TEST(SolveCommand, CtrlCStopsTheSearch)
         const CliRun run = runLumCli({"solve", "--json", longSearch, other, "--engine", engine});
         cli::stopRequested = 0;
         EXPECT_EQ(run.status, 130) << engine;
-        EXPECT_EQ(withoutTime(run.out),
+        EXPECT_EQ(withZeroes(run.out),
                   expectedJson(longSearch, "stopped", engine, 999999, "", "Search terminated.") + "\n");
     }
 }
