@@ -11,7 +11,6 @@
 #include "path.h"
 #include "picture_files.h"
 #include "printable_name.h"
-#include "search.h"
 #include "stop_signal.h"
 
 namespace lum::cli {
@@ -38,10 +37,11 @@ int renderCommand(const RenderOptions& options, std::ostream& out, std::ostream&
         }
         SearchLimits limits;
         limits.poll = [](std::uint64_t) { return stopRequested != 0; };
-        const std::uint8_t status = fastSearch(limits).status;
-        if (status == searchPaused)
+        const FastSearchResult result = FastSearch().solve(boardState(), limits);
+        if (result.outcome == SearchOutcome::stopped)
             return exitStopped;
-        if (status != searchSolved) {
+        setPath(result.path);
+        if (result.outcome != SearchOutcome::solved) {
             err << "lum-cli: " << shown << ": No solution.\n";
             return exitFailed;
         }

@@ -48,7 +48,7 @@ TEST(BlockCheck, JudgesTheStartOfTheSearch)
             lum::test::addWall(cell, dir);
         ASSERT_TRUE(checkNumbering()) << c.what;
         PathBoard b;
-        b.load();
+        b.load(boardState());
         bool free[maxCells + 1] = {};
         std::uint8_t open[maxCells + 1] = {}, forced[maxCells + 1] = {};
         for (int x = 1; x <= b.count; ++x)
