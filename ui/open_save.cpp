@@ -35,7 +35,7 @@ OpenResult TForm1::openFile(const QString& path)
     // The file is chosen already: it stands where the dialog's answer would, and the dialog starts in
     // its folder next time.
     QtPuzzleFiles files(*OpenDialog1, *SaveDialog1, [&path](QFileDialog&) { return path; });
-    const std::uint8_t result = openFrom(files);
+    const OpenResult result = openFrom(files);
     OpenDialog1->setDirectory(QFileInfo(path).absolutePath());
     return result;
 }
