@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -23,9 +24,10 @@ void generate(benchmark::State& state, PuzzleRequest request)
     std::vector<double> ms;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const bool made = generatePuzzle(request, rng, search);
+        const std::optional<BoardState> made = generatePuzzle(request, rng, search);
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         if (made) {
+            setBoardState(*made);
             numbers += maxNumber;
             walls += innerWalls();
         } else {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -24,8 +25,14 @@ std::vector<PathBoard> tenByTen(bool graded, Grade grade)
     std::vector<PathBoard> boards;
     FastSearch search;
     while (boards.size() < (graded ? 4u : 20u)) {
-        if (!(graded ? generateGradedPuzzle(10, 10, grade, rng) : generatePuzzle({10, 10, 0, -1}, rng, search)))
+        if (graded) {
+            if (!generateGradedPuzzle(10, 10, grade, rng))
+                continue;
+        } else if (const std::optional<BoardState> puzzle = generatePuzzle({10, 10, 0, -1}, rng, search)) {
+            setBoardState(*puzzle);
+        } else {
             continue;
+        }
         PathBoard board;
         board.load(boardState());
         boards.push_back(board);

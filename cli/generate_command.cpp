@@ -1,5 +1,6 @@
 // lum-cli generate: makes puzzles with exactly one solution and writes them as puzzle files.
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -70,8 +71,13 @@ int generateCommand(const GenerateOptions& options, std::ostream& out, std::ostr
     for (int index = 1; index <= options.count; ++index) {
         const std::string file = seriesName(options.output, index, options.count);
         const std::string shown = printableName(file);
-        const bool made = graded ? generateGradedPuzzle(request.columns, request.rows, *options.grade, rng, limits)
-                                 : generatePuzzle(request, rng, search, limits);
+        bool made = false;
+        if (graded) {
+            made = generateGradedPuzzle(request.columns, request.rows, *options.grade, rng, limits);
+        } else if (const std::optional<BoardState> puzzle = generatePuzzle(request, rng, search, limits)) {
+            setBoardState(*puzzle);
+            made = true;
+        }
         if (!made) {
             if (stopRequested)
                 return exitStopped;

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "board.h"
-#include "checks.h"
 #include "random_path.h"
 
 namespace lum {
@@ -46,24 +45,58 @@ bool joined(const std::vector<std::uint8_t>& path, std::uint8_t a, std::uint8_t 
     return false;
 }
 
+// An empty board of the given size with its border walls, as resizeBoard leaves the program's board.
+BoardState emptyBoard(int columns, int rows)
+{
+    BoardState board{};
+    board.hsize = static_cast<std::uint8_t>(columns);
+    board.vsize = static_cast<std::uint8_t>(rows);
+    for (int c = 1; c <= columns * rows; ++c) {
+        const int x = (c - 1) % columns, y = (c - 1) / columns;
+        board.cells[c].walls = static_cast<std::uint8_t>((x == 0 ? dirLeft : 0) | (y == 0 ? dirUp : 0) |
+                                                         (x == columns - 1 ? dirRight : 0) |
+                                                         (y == rows - 1 ? dirDown : 0));
+    }
+    return board;
+}
+
+// The cell across the edge `dir` of `cell` on `board`, as neighbour() finds it on the program's board.
+std::uint8_t across(const BoardState& board, std::uint8_t cell, std::uint8_t dir)
+{
+    switch (dir) {
+    case dirRight: return static_cast<std::uint8_t>(cell + 1);
+    case dirUp: return static_cast<std::uint8_t>(cell - board.hsize);
+    case dirLeft: return static_cast<std::uint8_t>(cell - 1);
+    default: return static_cast<std::uint8_t>(cell + board.hsize);
+    }
+}
+
+// A wall on the inner edge `dir` of `cell`, on both cells beside it.
+void addWall(BoardState& board, std::uint8_t cell, std::uint8_t dir)
+{
+    board.cells[cell].walls |= dir;
+    board.cells[across(board, cell, dir)].walls |= opposite[dir];
+}
+
 // Walls on `count` inner edges, chosen at random among those the path does not use.
-void placeWalls(const std::vector<std::uint8_t>& path, int count, std::mt19937& rng)
+void placeWalls(BoardState& board, const std::vector<std::uint8_t>& path, int count, std::mt19937& rng)
 {
     std::vector<std::pair<std::uint8_t, std::uint8_t>> edges;  // {cell, dirRight or dirDown}
-    for (int c = 1; c <= boardCells(); ++c)
+    for (int c = 1; c <= board.hsize * board.vsize; ++c)
         for (std::uint8_t dir : {dirRight, dirDown}) {
             const std::uint8_t cell = static_cast<std::uint8_t>(c);
-            if (!(cells[c].walls & dir) && !joined(path, cell, neighbour(cell, dir)))
+            if (!(board.cells[c].walls & dir) && !joined(path, cell, across(board, cell, dir)))
                 edges.push_back({cell, dir});
         }
     for (int k = 0; k < count; ++k) {
         std::swap(edges[k], edges[k + below(rng, static_cast<int>(edges.size()) - k)]);
-        setWall(edges[k].first, edges[k].second, true);
+        addWall(board, edges[k].first, edges[k].second);
     }
 }
 
 // A wall across an edge that `other` uses and the path does not, chosen at random.
-void wallOff(const std::vector<std::uint8_t>& path, const std::vector<std::uint8_t>& other, std::mt19937& rng)
+void wallOff(BoardState& board, const std::vector<std::uint8_t>& path, const std::vector<std::uint8_t>& other,
+             std::mt19937& rng)
 {
     std::vector<std::size_t> strays;
     for (std::size_t i = 1; i < other.size(); ++i)
@@ -71,18 +104,21 @@ void wallOff(const std::vector<std::uint8_t>& path, const std::vector<std::uint8
             strays.push_back(i);
     const std::size_t i = strays[below(rng, static_cast<int>(strays.size()))];
     for (std::uint8_t dir : {dirRight, dirUp, dirLeft, dirDown})
-        if (neighbour(other[i - 1], dir) == other[i])
-            setWall(other[i - 1], dir, true);
+        if (across(board, other[i - 1], dir) == other[i])
+            addWall(board, other[i - 1], dir);
 }
 
-// Numbers 1, 2, ... on the path's cells at the places `marks` (indices along the path, sorted).
-void placeNumbers(const std::vector<std::uint8_t>& path, const std::vector<int>& marks)
+// Numbers 1, 2, ... on the path's cells at the places `marks` (indices along the path, sorted), and
+// what the numbering check finds in them: 1 at the start, the highest at the end.
+void placeNumbers(BoardState& board, const std::vector<std::uint8_t>& path, const std::vector<int>& marks)
 {
-    for (int c = 1; c <= boardCells(); ++c)
-        cells[c].number = 0;
+    for (int c = 1; c <= board.hsize * board.vsize; ++c)
+        board.cells[c].number = 0;
     for (std::size_t k = 0; k < marks.size(); ++k)
-        cells[path[marks[k]]].number = static_cast<std::uint8_t>(k + 1);
-    checkNumbering();
+        board.cells[path[marks[k]]].number = static_cast<std::uint8_t>(k + 1);
+    board.startCell = path[marks.front()];
+    board.endCell = path[marks.back()];
+    board.maxNumber = static_cast<std::uint8_t>(marks.size());
 }
 
 void addMark(std::vector<int>& marks, int place)
@@ -154,10 +190,11 @@ std::string requestProblem(const PuzzleRequest& request)
     return "";
 }
 
-bool generatePuzzle(const PuzzleRequest& request, std::mt19937& rng, FastSearch& search, const SearchLimits& limits)
+std::optional<BoardState> generatePuzzle(const PuzzleRequest& request, std::mt19937& rng, FastSearch& search,
+                                         const SearchLimits& limits)
 {
     if (!requestProblem(request).empty())
-        return false;
+        return std::nullopt;
     const int count = request.columns * request.rows;
     const int mostMarks = request.numbers != 0 ? request.numbers : std::min(maxFileNumber, count);
     // Numbers spread along the path from the start: about one for every twelve cells.
@@ -167,24 +204,24 @@ bool generatePuzzle(const PuzzleRequest& request, std::mt19937& rng, FastSearch&
     countLimits.maxNodes = nodesPerCount;
     countLimits.poll = [&](std::uint64_t nodes) { return stopAsked = limits.poll && limits.poll(nodes); };
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        resizeBoard(static_cast<std::uint8_t>(request.columns), static_cast<std::uint8_t>(request.rows));
+        BoardState board = emptyBoard(request.columns, request.rows);
         const std::vector<std::uint8_t> path = randomPath(request.columns, request.rows, rng);
-        placeWalls(path, std::max(request.walls, 0), rng);
+        placeWalls(board, path, std::max(request.walls, 0), rng);
         std::vector<int> marks;
         for (int k = 0; k < firstMarks; ++k)
             addMark(marks, k * (count - 1) / (firstMarks - 1));
         for (;;) {
-            placeNumbers(path, marks);
-            const SolutionCount found = search.count(boardState(), 2, countLimits);
+            placeNumbers(board, path, marks);
+            const SolutionCount found = search.count(board, 2, countLimits);
             if (stopAsked)
-                return false;
+                return std::nullopt;
             if (found.stopped)
                 break;
             if (found.found == 1) {
                 while (static_cast<int>(marks.size()) < request.numbers)
                     addMark(marks, 1 + below(rng, count - 2));
-                placeNumbers(path, marks);
-                return true;
+                placeNumbers(board, path, marks);
+                return board;
             }
             std::vector<int> more = marks;
             if (found.lastFound != path)
@@ -194,12 +231,12 @@ bool generatePuzzle(const PuzzleRequest& request, std::mt19937& rng, FastSearch&
             if (static_cast<int>(more.size()) <= mostMarks)
                 marks = more;
             else if (request.walls < 0 && found.lastFound != path)
-                wallOff(path, found.lastFound, rng);
+                wallOff(board, path, found.lastFound, rng);
             else
                 break;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace lum

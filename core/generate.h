@@ -1,9 +1,11 @@
 // Making puzzles with exactly one solution.
 #pragma once
 
+#include <optional>
 #include <random>
 #include <string>
 
+#include "board.h"
 #include "fast_search.h"
 #include "search_limits.h"
 
@@ -23,13 +25,14 @@ int innerWalls();
 // 2..maxFileNumber or more than the cells, more walls than the edges a path leaves free.
 std::string requestProblem(const PuzzleRequest& request);
 
-// Puts a new puzzle on the board: the request's size, walls and numbers, path fields empty, and the
-// numbering check run. It has exactly one solution: a path through every cell that meets the
-// numbers 1, 2, ... in order, crossing no wall. The same request and generator state give the same
-// puzzle. False when no such puzzle turned up within the attempts it makes (too few numbers or walls
-// for that size) or when the poll of `limits` stopped it; the board then holds the last attempt.
-// A request that requestProblem turns down gives false at once, the board untouched. `search`
-// counts the solutions of each attempt.
-bool generatePuzzle(const PuzzleRequest& request, std::mt19937& rng, FastSearch& search, const SearchLimits& limits = {});
+// A new puzzle as a board value: the request's size, walls and numbers, path fields empty, and what
+// the numbering check finds filled in. It has exactly one solution: a path through every cell that
+// meets the numbers 1, 2, ... in order, crossing no wall. The same request and generator state give
+// the same puzzle. Nothing when no such puzzle turned up within the attempts it makes (too few numbers
+// or walls for that size), when the poll of `limits` stopped it, or at once for a request that
+// requestProblem turns down. It never reads or writes the program's board, so it may run on any
+// thread; `search` counts the solutions of each attempt.
+std::optional<BoardState> generatePuzzle(const PuzzleRequest& request, std::mt19937& rng, FastSearch& search,
+                                         const SearchLimits& limits = {});
 
 }  // namespace lum

@@ -12,6 +12,7 @@
 #include "page_window.h"
 #include "paint_box.h"
 #include "qt_puzzle_files.h"
+#include "random_puzzle_dialog.h"
 #include "settings.h"
 #include "speed_button.h"
 #include "tag.h"
@@ -84,6 +85,11 @@ bool printDialogAccepted(QPrintDialog& dialog)
     return dialog.exec() == QDialog::Accepted;
 }
 
+bool randomPuzzleDialogAccepted(RandomPuzzleDialog& dialog)
+{
+    return dialog.exec() == QDialog::Accepted;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), surface_(*this, buttonFace())
@@ -100,6 +106,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), surface_(*this, buttonFace())
     openUrl = openInBrowser;
     runFileDialog = chosenFile;
     runPrintDialog = printDialogAccepted;
+    runRandomPuzzleDialog = randomPuzzleDialogAccepted;
 
     createControls();
     setToolTips();

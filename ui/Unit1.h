@@ -1,11 +1,12 @@
 // The main window: its controls, bitmaps and state, and every handler; the work is split by job over
 // Unit1.cpp (window and controls), board_rendering.cpp, board_editing.cpp, path_drawing.cpp,
-// keyboard_play.cpp, search_control.cpp, fast_commands.cpp, modes.cpp, open_save.cpp, window_snapshot.cpp
+// keyboard_play.cpp, search_control.cpp, fast_commands.cpp, random_commands.cpp, modes.cpp, open_save.cpp, window_snapshot.cpp
 // and tooltips.cpp.
 #pragma once
 
 #include "bitmap.h"
 #include "fast_search_task.h"
+#include "generate.h"
 #include "puzzle_load.h"
 #include "surface.h"
 
@@ -33,6 +34,7 @@ class Image;
 class PageWindow;
 class PaintBox;
 class QtPuzzleFiles;
+class RandomPuzzleDialog;
 class SpeedButton;
 class SpeedButtonGroup;
 class StaticText;
@@ -144,6 +146,8 @@ public:
     std::function<QString(QFileDialog&)> runFileDialog;
     // Shows the print dialog; whether it was accepted.
     std::function<bool(QPrintDialog&)> runPrintDialog;
+    // Shows the random puzzle dialog; whether it was accepted.
+    std::function<bool(RandomPuzzleDialog&)> runRandomPuzzleDialog;
 
     // The window's canvas, for the frame round the board; what is drawn survives repaints.
     Canvas& canvas() { return surface_.canvas(); }
@@ -231,6 +235,13 @@ public:
     void showFastPath(const std::vector<std::uint8_t>& path, bool shown);  // lays a path in the cells, drawn or hidden
     void warnOfDeadEnd();  // after a step by drag or key: a note when that step left the path impossible to complete
     void setDeadEndWarning(bool on);  // the menu's choice, remembered in the settings
+
+    // ---- Random puzzles, made on the fast search's worker (random_commands.cpp); stop cancels them.
+    void newRandomPuzzle();   // asks for the size, numbers, walls and seed, then makes the puzzle
+    void nextRandomPuzzle();  // the last choices again with a fresh seed
+    // Makes the puzzle on the worker and shows it in play mode as one entry of the history; a request
+    // the generator turns down gets its reason in the status line.
+    void makeRandomPuzzle(const PuzzleRequest& request, std::uint32_t seed);
 
     // ---- Modes and commands (modes.cpp).
     void NewMenuBtnClick(SpeedButton* sender);  // "new" (tag 1) or "play" (tag 2)

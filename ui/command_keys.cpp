@@ -1,5 +1,6 @@
 // The keys of the window's commands: the platform's standard keys where there is one, Ctrl+Q where the
-// platform has none for quitting, Escape for stop, Ctrl with Return or a letter for the fast search's commands.
+// platform has none for quitting, Escape for stop, Ctrl with Return or a letter for the fast search's commands
+// and new mode, Ctrl+Shift+N for the next random puzzle.
 #include "command_keys.h"
 
 namespace lum {
@@ -19,7 +20,10 @@ QList<QKeySequence> commandKeys(Command command)
     case Command::print: return QKeySequence::keyBindings(QKeySequence::Print);
     case Command::copyId: return QKeySequence::keyBindings(QKeySequence::Copy);
     case Command::pasteId: return QKeySequence::keyBindings(QKeySequence::Paste);
-    case Command::newMode: return QKeySequence::keyBindings(QKeySequence::New);
+    // The platform's "new" key makes a new random puzzle; entering one by hand is Ctrl+E.
+    case Command::newRandom: return QKeySequence::keyBindings(QKeySequence::New);
+    case Command::nextRandom: return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)};
+    case Command::newMode: return {QKeySequence(Qt::CTRL | Qt::Key_E)};
     case Command::solveAtOnce: return {QKeySequence(Qt::CTRL | Qt::Key_Return)};
     case Command::hint: return {QKeySequence(Qt::CTRL | Qt::Key_H)};
     case Command::backToGood: return {QKeySequence(Qt::CTRL | Qt::Key_B)};

@@ -8,7 +8,7 @@
 namespace lum {
 
 enum class Command {
-    open, save, exportPicture, print, quit, undo, redo, clear, copyId, pasteId, newMode, playMode, original, solve,
+    open, save, exportPicture, print, quit, undo, redo, clear, copyId, pasteId, newRandom, nextRandom, newMode, playMode, original, solve,
     solveAtOnce, hint, backToGood, countSolutions, deadEndWarning, stop, help, about
 };
 

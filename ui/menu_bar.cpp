@@ -111,7 +111,14 @@ std::vector<MenuEntry> menuEntries(QMainWindow& window, TForm1& form)
          },
          idle},
 
-        {"&Puzzle", "actionNewMode", "&New mode", Command::newMode, false, click(form.NewMenuBtn), idle,
+        {"&Puzzle", "actionNewRandom", "New &random puzzle...", Command::newRandom, false,
+         [&form] { form.newRandomPuzzle(); }, idle, {}, {},
+         withKey("new random puzzle: choose the size, numbers, walls and seed, and play a puzzle with exactly "
+                 "one solution", Command::newRandom)},
+        {"&Puzzle", "actionNextRandom", "Ne&xt random puzzle", Command::nextRandom, false,
+         [&form] { form.nextRandomPuzzle(); }, idle, {}, {},
+         withKey("next random puzzle: another one with the last choices and a fresh seed", Command::nextRandom)},
+        {"&Puzzle", "actionNewMode", "&New mode", Command::newMode, true, click(form.NewMenuBtn), idle,
          [&form] { return form.mode == modeNew; }},
         {"&Puzzle", "actionPlayMode", "&Play mode", Command::playMode, false, click(form.PlayMenuBtn), idle,
          [&form] { return form.mode == modePlay; }},

@@ -13,6 +13,10 @@ const char* const recentFilesKey = "files/recent";
 const char* const precheckKey = "play/precheck";
 const char* const windowPositionKey = "window/position";
 const char* const deadEndWarningKey = "play/deadEndWarning";
+const char* const randomColumnsKey = "random/columns";
+const char* const randomRowsKey = "random/rows";
+const char* const randomNumbersKey = "random/numbers";
+const char* const randomWallsKey = "random/walls";
 
 }  // namespace
 
@@ -45,6 +49,26 @@ bool Settings::deadEndWarning() const
 void Settings::setDeadEndWarning(bool on)
 {
     store_.setValue(deadEndWarningKey, on);
+}
+
+std::optional<PuzzleRequest> Settings::randomPuzzleRequest() const
+{
+    if (!store_.contains(randomColumnsKey))
+        return std::nullopt;
+    PuzzleRequest request;
+    request.columns = store_.value(randomColumnsKey).toInt();
+    request.rows = store_.value(randomRowsKey).toInt();
+    request.numbers = store_.value(randomNumbersKey, 0).toInt();
+    request.walls = store_.value(randomWallsKey, -1).toInt();
+    return request;
+}
+
+void Settings::setRandomPuzzleRequest(const PuzzleRequest& request)
+{
+    store_.setValue(randomColumnsKey, request.columns);
+    store_.setValue(randomRowsKey, request.rows);
+    store_.setValue(randomNumbersKey, request.numbers);
+    store_.setValue(randomWallsKey, request.walls);
 }
 
 void Settings::setPrecheck(bool on)

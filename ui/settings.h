@@ -1,7 +1,9 @@
 // The program's settings, kept between runs with QSettings under the organisation and application
 // names that main sets: the file dialogs' folder, the precheck box, the window's place, the recent
-// files and the dead-end warning.
+// files, the dead-end warning and the choices of the last random puzzle.
 #pragma once
+
+#include "generate.h"
 
 #include <QPoint>
 #include <QSettings>
@@ -31,6 +33,10 @@ public:
     // Whether a step that leaves the path impossible to complete gets a note; on at first.
     bool deadEndWarning() const;
     void setDeadEndWarning(bool on);
+
+    // The size, numbers and walls of the last random puzzle asked for; nothing before the first.
+    std::optional<PuzzleRequest> randomPuzzleRequest() const;
+    void setRandomPuzzleRequest(const PuzzleRequest& request);
 
     // Where the window's frame stood when it was last closed; nothing the first time.
     std::optional<QPoint> windowPosition() const;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -245,8 +246,11 @@ TEST(Deduction, NoDeducedEdgeContradictsASolution)
         const std::string where = "LUM_TEST_SEED=" + std::to_string(seed) + " round " + std::to_string(round);
         if (round % 3 == 0) {
             const int side = 3 + static_cast<int>(rng() % 6);
-            if (!generatePuzzle({side, 3 + static_cast<int>(rng() % 6), 0, -1}, rng, testSearch()))
+            const std::optional<BoardState> puzzle =
+                generatePuzzle({side, 3 + static_cast<int>(rng() % 6), 0, -1}, rng, testSearch());
+            if (!puzzle)
                 continue;
+            setBoardState(*puzzle);
         } else {
             randomClues(rng);
         }

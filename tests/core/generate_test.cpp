@@ -1,7 +1,9 @@
 // The puzzle generator: exactly one solution, what was asked for, the same puzzle for the same
-// seed, and the requests it turns down.
+// seed as it always gave, the program's board left alone, and the requests it turns down.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "board.h"
@@ -27,9 +29,22 @@ int numberedCells()
     return n;
 }
 
-std::vector<TCell> board()
+// The numbers and walls of the board, cell by cell: "number/walls " each.
+std::string puzzleText()
 {
-    return {cells + 1, cells + 1 + boardCells()};
+    std::string text;
+    for (int c = 1; c <= boardCells(); ++c)
+        text += std::to_string(cells[c].number) + '/' + std::to_string(cells[c].walls) + ' ';
+    return text;
+}
+
+// The generated puzzle put on the program's board; false when none came.
+bool generateOnBoard(const PuzzleRequest& request, std::mt19937& rng, const SearchLimits& limits = {})
+{
+    const std::optional<BoardState> puzzle = generatePuzzle(request, rng, testSearch(), limits);
+    if (puzzle)
+        setBoardState(*puzzle);
+    return puzzle.has_value();
 }
 
 }  // namespace
@@ -45,10 +60,14 @@ TEST(Generate, PuzzlesHaveExactlyOneSolutionAndWhatWasAsked)
         const std::string what = std::to_string(r.columns) + " x " + std::to_string(r.rows) + ", " +
                                  std::to_string(r.numbers) + " numbers, " + std::to_string(r.walls) + " walls";
         ASSERT_EQ(requestProblem(r), "") << what;
-        ASSERT_TRUE(generatePuzzle(r, rng, testSearch())) << what;
+        ASSERT_TRUE(generateOnBoard(r, rng)) << what;
         EXPECT_EQ(hsize, r.columns) << what;
         EXPECT_EQ(vsize, r.rows) << what;
+        const BoardState made = boardState();
         EXPECT_TRUE(checkNumbering()) << what;
+        EXPECT_EQ(startCell, made.startCell) << what;  // the numbering check's findings came filled in
+        EXPECT_EQ(endCell, made.endCell) << what;
+        EXPECT_EQ(maxNumber, made.maxNumber) << what;
         EXPECT_LE(maxNumber, maxFileNumber) << what;
         EXPECT_EQ(numberedCells(), maxNumber) << what;  // 1 to the highest, each once
         if (r.numbers != 0) {
@@ -69,20 +88,40 @@ TEST(Generate, TheSameSeedGivesTheSamePuzzle)
 {
     const PuzzleRequest r{7, 6, 0, -1};
     std::mt19937 first(12345), second(12345), other(54321);
-    ASSERT_TRUE(generatePuzzle(r, first, testSearch()));
-    const std::vector<TCell> a = board();
-    ASSERT_TRUE(generatePuzzle(r, second, testSearch()));
-    const std::vector<TCell> b = board();
-    ASSERT_TRUE(generatePuzzle(r, other, testSearch()));
-    const std::vector<TCell> c = board();
-    auto same = [](const std::vector<TCell>& x, const std::vector<TCell>& y) {
-        for (std::size_t i = 0; i < x.size(); ++i)
-            if (x[i].number != y[i].number || x[i].walls != y[i].walls)
-                return false;
-        return true;
-    };
-    EXPECT_TRUE(same(a, b));
-    EXPECT_FALSE(same(a, c));
+    ASSERT_TRUE(generateOnBoard(r, first));
+    const std::string a = puzzleText();
+    ASSERT_TRUE(generateOnBoard(r, second));
+    const std::string b = puzzleText();
+    ASSERT_TRUE(generateOnBoard(r, other));
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, puzzleText());
+}
+
+TEST(Generate, TheSeedGivesThePuzzleItAlwaysGave)
+{
+    // Seeds name puzzles (lum-cli prints them, the window's caption shows them): a change of the
+    // generator that makes another puzzle of the same seed shows here.
+    std::mt19937 rng(12345);
+    ASSERT_TRUE(generateOnBoard({5, 4, 0, -1}, rng));
+    EXPECT_EQ(puzzleText(), "1/6 0/2 0/2 0/2 0/3 0/4 0/0 0/0 5/0 0/1 0/4 4/0 0/0 0/0 0/1 0/12 2/8 0/8 3/8 6/9 ");
+}
+
+TEST(Generate, LeavesTheProgramsBoardAlone)
+{
+    numberedBoard(4, 4, {{1, 1}, {6, 3}, {16, 2}});
+    cells[6].next = 7;
+    checkNumbering();
+    const BoardState before = boardState();
+    std::mt19937 rng(5);
+    const std::optional<BoardState> puzzle = generatePuzzle({8, 7, 0, -1}, rng, testSearch());
+    ASSERT_TRUE(puzzle);
+    EXPECT_EQ(puzzle->hsize, 8);
+    EXPECT_EQ(puzzle->vsize, 7);
+    const BoardState after = boardState();
+    EXPECT_TRUE(sameBoard(before, after));
+    EXPECT_EQ(cells[6].next, 7);
+    EXPECT_EQ(startCell, before.startCell);
+    EXPECT_EQ(maxNumber, before.maxNumber);
 }
 
 TEST(Generate, ImpossibleRequestsAreTurnedDown)
@@ -103,7 +142,7 @@ TEST(Generate, ImpossibleRequestsAreTurnedDown)
     for (const auto& c : cases) {
         EXPECT_EQ(requestProblem(c.request), c.problem);
         numberedBoard(4, 4, {{1, 1}, {16, 2}});
-        EXPECT_FALSE(generatePuzzle(c.request, rng, testSearch())) << c.problem;
+        EXPECT_FALSE(generateOnBoard(c.request, rng)) << c.problem;
         EXPECT_EQ(boardCells(), 16) << c.problem;
         EXPECT_EQ(cells[16].number, 2) << c.problem;
     }

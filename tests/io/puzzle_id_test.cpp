@@ -4,6 +4,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -105,8 +106,10 @@ TEST(PuzzleId, GeneratedPuzzlesRoundTrip)
         request.columns = 3 + static_cast<int>(rng() % 8);
         request.rows = 3 + static_cast<int>(rng() % 8);
         request.walls = static_cast<int>(rng() % 6);
-        if (!generatePuzzle(request, rng, search))
+        const std::optional<BoardState> puzzle = generatePuzzle(request, rng, search);
+        if (!puzzle)
             continue;
+        setBoardState(*puzzle);
         expectRoundTrip("seed " + std::to_string(seed) + " round " + std::to_string(round));
     }
 }

@@ -34,12 +34,14 @@ namespace {
 
 const char* const allEntries[] = {"actionOpen",     "actionSave",     "actionExportPicture", "actionPrint",
                                   "actionQuit",     "actionUndo",     "actionRedo",          "actionClear",
-                                  "actionCopyId",   "actionPasteId",  "actionNewMode",       "actionPlayMode",
+                                  "actionCopyId",   "actionPasteId",  "actionNewRandom",     "actionNextRandom",
+                                  "actionNewMode",  "actionPlayMode",
                                   "actionOriginal", "actionSolve",    "actionStop",          "actionHelp",
                                   "actionAbout"};
 
 // The entries enabled whenever no search runs, besides those the buttons' states decide.
-const QStringList idleEntries = {"actionExportPicture", "actionPrint", "actionCopyId", "actionPasteId"};
+const QStringList idleEntries = {"actionExportPicture", "actionPrint",     "actionCopyId",
+                                 "actionPasteId",       "actionNewRandom", "actionNextRandom"};
 
 class MenuBarTest : public MainWindowTest {
 protected:
@@ -141,7 +143,9 @@ TEST_F(MenuBarTest, FourMenusHoldEveryCommandWithThePlatformsKeys)
           {"actionCopyId", "C&opy Puzzle ID", QKeySequence::keyBindings(QKeySequence::Copy)},
           {"actionPasteId", "&Paste Puzzle ID", QKeySequence::keyBindings(QKeySequence::Paste)}}},
         {"&Puzzle",
-         {{"actionNewMode", "&New mode", QKeySequence::keyBindings(QKeySequence::New)},
+         {{"actionNewRandom", "New &random puzzle...", QKeySequence::keyBindings(QKeySequence::New)},
+          {"actionNextRandom", "Ne&xt random puzzle", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)}},
+          {"actionNewMode", "&New mode", {QKeySequence(Qt::CTRL | Qt::Key_E)}},
           {"actionPlayMode", "&Play mode", {}},
           {"actionOriginal", "&Original", {}},
           {"actionSolve", "&Solve", {}},
@@ -175,7 +179,7 @@ TEST_F(MenuBarTest, FourMenusHoldEveryCommandWithThePlatformsKeys)
     }
     // Every command of the standard keys has one, quitting too where the platform has none of its own.
     for (Command keyed : {Command::open, Command::save, Command::quit, Command::undo, Command::redo,
-                          Command::newMode, Command::stop, Command::help})
+                          Command::newRandom, Command::newMode, Command::stop, Command::help})
         EXPECT_FALSE(commandKeys(keyed).isEmpty()) << int(keyed);
     EXPECT_TRUE(action("actionNewMode")->isCheckable());
     EXPECT_TRUE(action("actionPlayMode")->isCheckable());
@@ -288,7 +292,7 @@ TEST_F(MenuBarTest, EveryKeyRunsItsCommand)
     }
     {
         SCOPED_TRACE("new mode");
-        for (const QKeySequence& key : bindings(QKeySequence::New)) {
+        for (const QKeySequence& key : commandKeys(Command::newMode)) {
             QTest::mouseClick(form.PlayMenuBtn, Qt::LeftButton);
             type(key);
             EXPECT_EQ(form.mode, modeNew);

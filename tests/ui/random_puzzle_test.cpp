@@ -1,0 +1,192 @@
+// New random puzzle and next random puzzle in the window, by their keys: the dialog's choices, the
+// puzzle in play mode with one solution and its seed in the caption, undo of it, a run stopped with
+// Escape, and requests the generator turns down.
+#include "main_window_fixture.h"
+
+#include "board.h"
+#include "board_history.h"
+#include "command_keys.h"
+#include "fast_search.h"
+#include "generate.h"
+#include "random_puzzle_dialog.h"
+#include "settings.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSemaphore>
+#include <QSpinBox>
+
+#include <optional>
+#include <random>
+#include <string>
+
+using namespace lum;
+using lum::test::MainWindowTest;
+
+namespace {
+
+// The dialog's choices as a test gives them; numbers 0 and walls -1 for automatic.
+struct Choices {
+    int columns;
+    int rows;
+    int numbers;
+    int walls;
+    QString seed;
+};
+
+class RandomPuzzleTest : public MainWindowTest {
+protected:
+    // The dialog is filled in through its fields and accepted; what it offered at first is kept.
+    void answerWith(const Choices& choices)
+    {
+        form.runRandomPuzzleDialog = [this, choices](RandomPuzzleDialog& dialog) {
+            offered = dialog.request();
+            offeredSeed = dialog.findChild<QLineEdit*>("seed")->text();
+            dialog.findChild<QSpinBox*>("columns")->setValue(choices.columns);
+            dialog.findChild<QSpinBox*>("rows")->setValue(choices.rows);
+            QSpinBox* numbers = dialog.findChild<QSpinBox*>("numbers");
+            numbers->setValue(choices.numbers == 0 ? numbers->minimum() : choices.numbers);
+            dialog.findChild<QSpinBox*>("walls")->setValue(choices.walls);
+            dialog.findChild<QLineEdit*>("seed")->setText(choices.seed);
+            return true;
+        };
+    }
+
+    // Types the key and waits until the run it started, if any, has handed back its result.
+    void run(const QKeySequence& key)
+    {
+        type(key);
+        QTRY_VERIFY_WITH_TIMEOUT(!form.searching, 20000);
+        QCoreApplication::processEvents();
+    }
+
+    QString status() const { return form.msglabel->text(); }
+
+    // The numbers and walls of the board's cells.
+    static std::string puzzleText(const BoardState& board)
+    {
+        std::string text;
+        for (int c = 1; c <= board.hsize * board.vsize; ++c)
+            text += std::to_string(board.cells[c].number) + '/' + std::to_string(board.cells[c].walls) + ' ';
+        return text;
+    }
+
+    static std::string expectedPuzzle(const PuzzleRequest& request, std::uint32_t seed)
+    {
+        std::mt19937 rng(seed);
+        FastSearch search;
+        const std::optional<BoardState> puzzle = generatePuzzle(request, rng, search);
+        EXPECT_TRUE(puzzle);
+        return puzzle ? puzzleText(*puzzle) : "";
+    }
+
+    const QKeySequence newRandom = commandKeys(Command::newRandom).value(0);
+    const QKeySequence nextRandom{Qt::CTRL | Qt::SHIFT | Qt::Key_N};
+    PuzzleRequest offered;
+    QString offeredSeed;
+};
+
+TEST_F(RandomPuzzleTest, NewRandomPuzzleIsPlayedWithOneSolutionAndUndoesInOne)
+{
+    const BoardState before = boardState();
+    const QString caption = window.windowTitle();
+    answerWith({5, 4, 0, 3, "12345"});
+    run(newRandom);
+    // The dialog offered the board's size, automatic numbers and walls, and a seed.
+    EXPECT_EQ(offered.columns, 6);
+    EXPECT_EQ(offered.rows, 6);
+    EXPECT_EQ(offered.numbers, 0);
+    EXPECT_EQ(offered.walls, -1);
+    EXPECT_FALSE(offeredSeed.isEmpty());
+
+    EXPECT_EQ(form.mode, modePlay);
+    EXPECT_TRUE(form.numberingPassed);
+    EXPECT_EQ(status(), "Find solution");
+    EXPECT_TRUE(window.windowTitle().contains("seed 12345")) << window.windowTitle().toStdString();
+    // The same puzzle as the generator gives for that seed, as lum-cli generate 5x4 --walls 3 --seed 12345 does.
+    EXPECT_EQ(puzzleText(boardState()), expectedPuzzle({5, 4, 0, 3}, 12345));
+    EXPECT_EQ(innerWalls(), 3);
+    const SolutionCount count = FastSearch().count(boardState(), 2);
+    EXPECT_EQ(count.found, 1);
+    EXPECT_EQ(form.history->stack().undoText(), "New random puzzle");
+    const std::optional<PuzzleRequest> kept = Settings().randomPuzzleRequest();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->columns, 5);
+    EXPECT_EQ(kept->walls, 3);
+
+    type(QKeySequence::Undo);
+    EXPECT_TRUE(sameBoard(boardState(), before));
+    EXPECT_EQ(form.mode, modeNew);
+    EXPECT_EQ(window.windowTitle(), caption);
+}
+
+TEST_F(RandomPuzzleTest, NextRandomPuzzleRepeatsTheChoicesWithAFreshSeed)
+{
+    answerWith({7, 5, 9, -1, "7"});
+    run(newRandom);
+    const std::string first = puzzleText(boardState());
+    run(nextRandom);
+    EXPECT_EQ(form.mode, modePlay);
+    EXPECT_EQ(hsize, 7);
+    EXPECT_EQ(vsize, 5);
+    EXPECT_EQ(maxNumber, 9);
+    EXPECT_EQ(FastSearch().count(boardState(), 2).found, 1);
+    EXPECT_TRUE(window.windowTitle().startsWith("lum: random puzzle, seed ")) << window.windowTitle().toStdString();
+    EXPECT_NE(window.windowTitle(), "lum: random puzzle, seed 7");
+    EXPECT_NE(puzzleText(boardState()), first);
+    // Two entries: undo takes the second back to the first.
+    type(QKeySequence::Undo);
+    EXPECT_EQ(puzzleText(boardState()), first);
+
+    // The dialog offers the remembered numbers and walls.
+    run(newRandom);
+    EXPECT_EQ(offered.numbers, 9);
+    EXPECT_EQ(offered.walls, -1);
+}
+
+// The worker is held at its start while the test presses Escape.
+TEST_F(RandomPuzzleTest, EscapeDuringARunLeavesTheBoardAsItWas)
+{
+    const BoardState before = boardState();
+    QSemaphore release;
+    form.fastTask->workerStarted = [&release] { release.acquire(); };
+    answerWith({10, 10, 0, -1, "99"});
+    type(newRandom);
+    EXPECT_TRUE(form.searching);
+    EXPECT_EQ(status(), "generating...");
+    EXPECT_FALSE(action("actionNewRandom")->isEnabled());
+    EXPECT_TRUE(action("actionStop")->isEnabled());
+    type(QKeySequence(Qt::Key_Escape));
+    release.release();
+    QTRY_VERIFY_WITH_TIMEOUT(!form.searching, 20000);
+    EXPECT_EQ(status(), "Search terminated.");
+    EXPECT_TRUE(sameBoard(boardState(), before));
+    EXPECT_EQ(form.mode, modeNew);
+    EXPECT_FALSE(form.history->canUndo());
+}
+
+TEST_F(RandomPuzzleTest, RequestsTheGeneratorTurnsDownAreToldAndChangeNothing)
+{
+    const BoardState before = boardState();
+    const struct {
+        Choices choices;
+        const char* message;
+    } cases[] = {
+        {{3, 3, 10, -1, "1"}, "A puzzle holds 2 to 9 numbers."},
+        {{3, 3, 0, 5, "1"}, "A path through every cell leaves room for at most 4 walls."},
+    };
+    for (const auto& c : cases) {
+        answerWith(c.choices);
+        run(newRandom);
+        EXPECT_EQ(status(), c.message);
+        EXPECT_TRUE(sameBoard(boardState(), before)) << c.message;
+        EXPECT_FALSE(form.history->canUndo()) << c.message;
+    }
+    // A dialog cancelled makes nothing.
+    form.runRandomPuzzleDialog = [](RandomPuzzleDialog&) { return false; };
+    run(newRandom);
+    EXPECT_TRUE(sameBoard(boardState(), before));
+    EXPECT_FALSE(form.history->canUndo());
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// New random puzzle and next random puzzle: the generator runs on the fast search's worker with the
+// seed it was given, and the puzzle it makes is shown in play mode as one entry of the history.
+#include "Unit1.h"
+
+#include "board.h"
+#include "board_history.h"
+#include "open_save_workers.h"
+#include "random_puzzle_dialog.h"
+#include "settings.h"
+
+#include <QLabel>
+
+#include <optional>
+#include <random>
+#include <string>
+
+namespace lum {
+
+namespace {
+
+// The choices of the last random puzzle, else the board's size with numbers and walls left to the generator.
+PuzzleRequest lastRequest()
+{
+    if (const std::optional<PuzzleRequest> last = Settings().randomPuzzleRequest())
+        return *last;
+    PuzzleRequest request;
+    request.columns = hsize;
+    request.rows = vsize;
+    return request;
+}
+
+// "the board must be ..." as the status line says it: "The board must be ....".
+QString sentence(const std::string& text)
+{
+    QString line = QString::fromStdString(text) + ".";
+    line[0] = line[0].toUpper();
+    return line;
+}
+
+}  // namespace
+
+void TForm1::newRandomPuzzle()
+{
+    if (searching)
+        return;
+    PuzzleRequest request = lastRequest();
+    // The dialog offers the board's size.
+    request.columns = hsize;
+    request.rows = vsize;
+    RandomPuzzleDialog dialog(request, randomSeed(), this);
+    if (runRandomPuzzleDialog(dialog))
+        makeRandomPuzzle(dialog.request(), dialog.seed());
+}
+
+void TForm1::nextRandomPuzzle()
+{
+    makeRandomPuzzle(lastRequest(), randomSeed());
+}
+
+void TForm1::makeRandomPuzzle(const PuzzleRequest& request, std::uint32_t seed)
+{
+    if (searching)
+        return;
+    Settings().setRandomPuzzleRequest(request);
+    if (const std::string problem = requestProblem(request); !problem.empty()) {
+        msglabel->setText(sentence(problem));
+        return;
+    }
+    runFastSearch("generating...", [this, request, seed](FastSearch& search, const SearchLimits& limits) {
+        std::mt19937 rng(seed);
+        const std::optional<BoardState> puzzle = generatePuzzle(request, rng, search, limits);
+        const bool stopped = !puzzle && limits.poll(0);
+        return std::function<void()>([this, puzzle, stopped, seed] {
+            setSearching(false);
+            if (!puzzle) {
+                msglabel->setText(stopped ? "Search terminated."
+                                          : "No puzzle with exactly one solution turned up; allow more numbers or walls.");
+                return;
+            }
+            history->runCommand("New random puzzle", [&] {
+                setBoardState(*puzzle);
+                // Not saved: it has no file, and the seed names it.
+                gameName = "random puzzle, seed " + std::to_string(seed);
+                dragState = dragIdle;
+                rebuildBoard();
+            });
+        });
+    });
+}
+
+}  // namespace lum

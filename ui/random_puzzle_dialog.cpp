@@ -1,0 +1,91 @@
+// The random puzzle dialog: spin boxes whose lowest value reads "automatic", and a seed field that
+// takes 0 to 4294967295.
+#include "random_puzzle_dialog.h"
+
+#include "board.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+
+namespace lum {
+
+namespace {
+
+QSpinBox* spinBox(const char* name, int lowest, int highest, int value, const QString& tip, QWidget* parent)
+{
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(name);
+    box->setRange(lowest, highest);
+    box->setValue(value);
+    box->setToolTip(tip);
+    return box;
+}
+
+// The most inner walls a path through every cell leaves room for, on the largest board.
+constexpr int mostWalls = (maxSize - 1) * maxSize * 2 - (maxSize * maxSize - 1);
+
+}  // namespace
+
+RandomPuzzleDialog::RandomPuzzleDialog(const PuzzleRequest& request, std::uint32_t seed, QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle("New random puzzle");
+    columns_ = spinBox("columns", minSize, maxSize, request.columns, "columns of the board, 3 to 10", this);
+    rows_ = spinBox("rows", minSize, maxSize, request.rows, "rows of the board, 3 to 10", this);
+    // Their lowest values stand for "automatic": 1 numbers, -1 walls.
+    numbers_ = spinBox("numbers", 1, maxFileNumber, request.numbers == 0 ? 1 : request.numbers,
+                       "numbered cells, 2 to 15; automatic: as few as it takes", this);
+    numbers_->setSpecialValueText("automatic");
+    walls_ = spinBox("walls", -1, mostWalls, request.walls, "inner walls; automatic: as few as it takes", this);
+    walls_->setSpecialValueText("automatic");
+    seed_ = new QLineEdit(QString::number(seed), this);
+    seed_->setObjectName("seed");
+    seed_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{1,10}"), seed_));
+    seed_->setToolTip("the seed of the random choices: the same seed and choices, the same puzzle");
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    ok_ = buttons->button(QDialogButtonBox::Ok);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // A seed beyond 32 bits cannot be taken.
+    connect(seed_, &QLineEdit::textChanged, this, [this] {
+        bool ok = false;
+        seed_->text().toUInt(&ok);
+        ok_->setEnabled(ok);
+    });
+
+    auto* form = new QFormLayout(this);
+    form->addRow("&Columns:", columns_);
+    form->addRow("&Rows:", rows_);
+    form->addRow("&Numbers:", numbers_);
+    form->addRow("&Walls:", walls_);
+    form->addRow("&Seed:", seed_);
+    form->addRow(buttons);
+}
+
+PuzzleRequest RandomPuzzleDialog::request() const
+{
+    PuzzleRequest request;
+    request.columns = columns_->value();
+    request.rows = rows_->value();
+    request.numbers = numbers_->value() == numbers_->minimum() ? 0 : numbers_->value();
+    request.walls = walls_->value();
+    return request;
+}
+
+std::uint32_t RandomPuzzleDialog::seed() const
+{
+    return seed_->text().toUInt();
+}
+
+std::uint32_t randomSeed()
+{
+    return QRandomGenerator::global()->generate();
+}
+
+}  // namespace lum

@@ -1,0 +1,40 @@
+// The dialog of "New random puzzle": the board's size, the numbers and walls (each automatic or a
+// count) and the seed of the generator's random choices.
+#pragma once
+
+#include "generate.h"
+
+#include <QDialog>
+
+#include <cstdint>
+
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace lum {
+
+class RandomPuzzleDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Starts with the request's choices and the seed; its fields are named columns, rows, numbers,
+    // walls and seed.
+    RandomPuzzleDialog(const PuzzleRequest& request, std::uint32_t seed, QWidget* parent = nullptr);
+
+    // The choices as they stand: automatic numbers as 0, automatic walls as -1.
+    PuzzleRequest request() const;
+    std::uint32_t seed() const;
+
+private:
+    QSpinBox* columns_;
+    QSpinBox* rows_;
+    QSpinBox* numbers_;
+    QSpinBox* walls_;
+    QLineEdit* seed_;
+    QPushButton* ok_;
+};
+
+// A fresh seed for the generator.
+std::uint32_t randomSeed();
+
+}  // namespace lum
