@@ -32,7 +32,7 @@ std::string requestProblem(const PuzzleRequest& request);
 // or walls for that size), when the poll of `limits` stopped it, or at once for a request that
 // requestProblem turns down. It never reads or writes the program's board, so it may run on any
 // thread; `search` counts the solutions of each attempt.
-std::optional<BoardState> generatePuzzle(const PuzzleRequest& request, std::mt19937& rng, FastSearch& search,
+[[nodiscard]] std::optional<BoardState> generatePuzzle(const PuzzleRequest& request, std::mt19937& rng, FastSearch& search,
                                          const SearchLimits& limits = {});
 
 }  // namespace lum

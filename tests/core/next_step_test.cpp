@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -104,8 +105,10 @@ TEST(NextStep, ADeducedStepIsTheFastSearchsNextStep)
     for (int round = 0; round < 300; ++round) {
         const std::string where = "LUM_TEST_SEED=" + std::to_string(seed) + " round " + std::to_string(round);
         const int columns = 3 + static_cast<int>(rng() % 6), rows = 3 + static_cast<int>(rng() % 6);
-        if (!generatePuzzle({columns, rows, 0, -1}, rng, testSearch()))
+        const std::optional<BoardState> puzzle = generatePuzzle({columns, rows, 0, -1}, rng, testSearch());
+        if (!puzzle)
             continue;
+        setBoardState(*puzzle);
         if (round % 2 == 1) {
             int top = 0;
             for (int c = 1; c <= boardCells(); ++c)
