@@ -1,9 +1,9 @@
 // Setting up benchmark puzzles on the board.
-#include "bench_puzzle.h"
+#include "bench/bench_puzzle.h"
 
-#include "board.h"
-#include "checks.h"
-#include "search.h"
+#include "core/board.h"
+#include "core/checks.h"
+#include "core/search.h"
 
 namespace lum::bench {
 

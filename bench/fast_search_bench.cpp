@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "bench_puzzle.h"
-#include "board.h"
-#include "fast_search.h"
-#include "path.h"
-#include "random_path.h"
-#include "search.h"
+#include "bench/bench_puzzle.h"
+#include "core/board.h"
+#include "core/fast_search.h"
+#include "core/path.h"
+#include "core/random_path.h"
+#include "core/search.h"
 
 using namespace lum;
 using lum::bench::BenchPuzzle;

@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "board.h"
-#include "generate.h"
+#include "core/board.h"
+#include "core/generate.h"
 
 using namespace lum;
 

@@ -7,12 +7,12 @@
 #include <random>
 #include <vector>
 
-#include "board.h"
-#include "completion.h"
-#include "generate.h"
-#include "grade.h"
-#include "graded_generate.h"
-#include "path_board.h"
+#include "core/board.h"
+#include "core/completion.h"
+#include "core/generate.h"
+#include "core/grade.h"
+#include "core/graded_generate.h"
+#include "core/path_board.h"
 
 using namespace lum;
 

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "bench_puzzle.h"
-#include "board.h"
-#include "search.h"
+#include "bench/bench_puzzle.h"
+#include "core/board.h"
+#include "core/search.h"
 
 using namespace lum;
 using lum::bench::BenchPuzzle;

@@ -1,11 +1,11 @@
 // Drawing the board as ASCII text.
-#include "board_text.h"
+#include "cli/board_text.h"
 
 #include <cstdio>
 
-#include "board.h"
-#include "commands.h"
-#include "path.h"
+#include "cli/commands.h"
+#include "core/board.h"
+#include "core/path.h"
 
 namespace lum::cli {
 

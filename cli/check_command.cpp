@@ -1,8 +1,8 @@
 // lum-cli check: the numbering check and the parity precheck, with the cells they found.
-#include "board.h"
-#include "checks.h"
-#include "commands.h"
-#include "printable_name.h"
+#include "cli/commands.h"
+#include "cli/printable_name.h"
+#include "core/board.h"
+#include "core/checks.h"
 
 namespace lum::cli {
 

@@ -1,5 +1,5 @@
 // Parsing lum-cli's arguments with CLI11.
-#include "cli_app.h"
+#include "cli/cli_app.h"
 
 #include <CLI/CLI.hpp>
 
@@ -9,9 +9,9 @@
 #include <functional>
 #include <optional>
 
-#include "board.h"
-#include "commands.h"
-#include "deduction.h"
+#include "cli/commands.h"
+#include "core/board.h"
+#include "core/deduction.h"
 
 namespace lum::cli {
 

@@ -1,5 +1,5 @@
 // What the commands of lum-cli share.
-#include "commands.h"
+#include "cli/commands.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,11 +7,11 @@
 
 #include <sys/stat.h>
 
-#include "board.h"
-#include "open_save_workers.h"
-#include "printable_name.h"
-#include "puzzle_id.h"
-#include "stop_signal.h"
+#include "cli/printable_name.h"
+#include "cli/stop_signal.h"
+#include "core/board.h"
+#include "io/open_save_workers.h"
+#include "io/puzzle_id.h"
 
 namespace lum::cli {
 

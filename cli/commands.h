@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "deduction.h"
-#include "puzzle_by_path.h"
+#include "core/deduction.h"
+#include "io/puzzle_by_path.h"
 
 namespace lum::cli {
 

@@ -3,13 +3,13 @@
 #include <chrono>
 #include <sstream>
 
-#include "board.h"
-#include "checks.h"
-#include "commands.h"
-#include "fast_search.h"
-#include "json_text.h"
-#include "printable_name.h"
-#include "stop_signal.h"
+#include "cli/commands.h"
+#include "cli/json_text.h"
+#include "cli/printable_name.h"
+#include "cli/stop_signal.h"
+#include "core/board.h"
+#include "core/checks.h"
+#include "core/fast_search.h"
 
 namespace lum::cli {
 

@@ -4,13 +4,13 @@
 #include <random>
 #include <string>
 
-#include "board.h"
-#include "commands.h"
-#include "generate.h"
-#include "graded_generate.h"
-#include "printable_name.h"
-#include "puzzle_id.h"
-#include "stop_signal.h"
+#include "cli/commands.h"
+#include "cli/printable_name.h"
+#include "cli/stop_signal.h"
+#include "core/board.h"
+#include "core/generate.h"
+#include "core/graded_generate.h"
+#include "io/puzzle_id.h"
 
 namespace lum::cli {
 

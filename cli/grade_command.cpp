@@ -2,13 +2,13 @@
 #include <memory>
 #include <sstream>
 
-#include "board.h"
-#include "checks.h"
-#include "commands.h"
-#include "completion.h"
-#include "grade.h"
-#include "json_text.h"
-#include "path_board.h"
+#include "cli/commands.h"
+#include "cli/json_text.h"
+#include "core/board.h"
+#include "core/checks.h"
+#include "core/completion.h"
+#include "core/grade.h"
+#include "core/path_board.h"
 
 namespace lum::cli {
 

@@ -1,5 +1,5 @@
 // The QGuiApplication of lum-cli's drawing commands.
-#include "gui_session.h"
+#include "cli/gui_session.h"
 
 #include <QGuiApplication>
 

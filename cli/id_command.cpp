@@ -1,7 +1,7 @@
 // lum-cli id: the puzzle ID of each puzzle, to paste into the window or a message.
-#include "commands.h"
-#include "printable_name.h"
-#include "puzzle_id.h"
+#include "cli/commands.h"
+#include "cli/printable_name.h"
+#include "io/puzzle_id.h"
 
 namespace lum::cli {
 

@@ -1,5 +1,5 @@
 // JSON string escaping.
-#include "json_text.h"
+#include "cli/json_text.h"
 
 #include <cstdio>
 

@@ -3,8 +3,8 @@
 
 #include <unistd.h>
 
-#include "cli_app.h"
-#include "stop_signal.h"
+#include "cli/cli_app.h"
+#include "cli/stop_signal.h"
 
 int main(int argc, char** argv)
 {

@@ -1,5 +1,5 @@
 // Escaping file names for lum-cli's text lines.
-#include "printable_name.h"
+#include "cli/printable_name.h"
 
 #include <cstdio>
 

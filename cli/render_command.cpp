@@ -1,17 +1,17 @@
 // lum-cli render: one puzzle's picture as PNG, SVG or PDF, the puzzle alone or with the fast
 // search's solution drawn.
-#include "commands.h"
+#include "cli/commands.h"
 
 #include <QString>
 
-#include "board.h"
-#include "checks.h"
-#include "fast_search.h"
-#include "gui_session.h"
-#include "path.h"
-#include "picture_files.h"
-#include "printable_name.h"
-#include "stop_signal.h"
+#include "cli/gui_session.h"
+#include "cli/printable_name.h"
+#include "cli/stop_signal.h"
+#include "core/board.h"
+#include "core/checks.h"
+#include "core/fast_search.h"
+#include "core/path.h"
+#include "picture/picture_files.h"
 
 namespace lum::cli {
 

@@ -1,13 +1,13 @@
 // lum-cli sheet: several puzzles on the pages of one PDF, for handing out on paper.
-#include "commands.h"
+#include "cli/commands.h"
 
 #include <QString>
 
-#include "board.h"
-#include "gui_session.h"
-#include "path.h"
-#include "picture_files.h"
-#include "printable_name.h"
+#include "cli/gui_session.h"
+#include "cli/printable_name.h"
+#include "core/board.h"
+#include "core/path.h"
+#include "picture/picture_files.h"
 
 namespace lum::cli {
 

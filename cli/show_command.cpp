@@ -1,10 +1,10 @@
 // lum-cli show: each puzzle as a text grid with a line about its numbers and recorded path.
-#include "board.h"
-#include "board_text.h"
-#include "checks.h"
-#include "commands.h"
-#include "path.h"
-#include "printable_name.h"
+#include "cli/board_text.h"
+#include "cli/commands.h"
+#include "cli/printable_name.h"
+#include "core/board.h"
+#include "core/checks.h"
+#include "core/path.h"
 
 namespace lum::cli {
 

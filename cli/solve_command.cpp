@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <sstream>
 
-#include "board.h"
-#include "checks.h"
-#include "path.h"
-#include "commands.h"
-#include "fast_search.h"
-#include "json_text.h"
-#include "printable_name.h"
-#include "search.h"
-#include "stop_signal.h"
+#include "cli/commands.h"
+#include "cli/json_text.h"
+#include "cli/printable_name.h"
+#include "cli/stop_signal.h"
+#include "core/board.h"
+#include "core/checks.h"
+#include "core/fast_search.h"
+#include "core/path.h"
+#include "core/search.h"
 
 namespace lum::cli {
 

@@ -1,5 +1,5 @@
 // The SIGINT handler of lum-cli.
-#include "stop_signal.h"
+#include "cli/stop_signal.h"
 
 #include <signal.h>
 

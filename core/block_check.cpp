@@ -1,5 +1,5 @@
 // The completion search's block check: one depth-first pass for the cut cells and the colour sums.
-#include "block_check.h"
+#include "core/block_check.h"
 
 #include <cstring>
 

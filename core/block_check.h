@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "path_board.h"
+#include "core/path_board.h"
 
 namespace lum {
 

@@ -1,6 +1,6 @@
 // The board and its operations: reset, clear, border walls, numbering by the editor, and the whole
 // board as one value.
-#include "board.h"
+#include "core/board.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,9 +1,9 @@
 // The numbering check and the parity precheck.
-#include "checks.h"
+#include "core/checks.h"
 
 #include <cstdlib>
 
-#include "board.h"
+#include "core/board.h"
 
 namespace lum {
 

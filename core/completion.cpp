@@ -7,7 +7,7 @@
 // are those of PathBoard::link, open one way at least, and the chains make sure of the direction.
 // The block check (block_check.h) reads only which edges are left, whichever way they may be
 // crossed: a loose reading, which can only let more branches through.
-#include "completion.h"
+#include "core/completion.h"
 
 #include <algorithm>
 #include <initializer_list>

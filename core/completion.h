@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "block_check.h"
-#include "frontier_check.h"
-#include "path_board.h"
-#include "zeroed_array.h"
+#include "core/block_check.h"
+#include "core/frontier_check.h"
+#include "core/path_board.h"
+#include "core/zeroed_array.h"
 
 namespace lum {
 

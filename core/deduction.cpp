@@ -1,6 +1,6 @@
 // The deduction solver's state, its easy rules (cells, loops, number order), the order in which
 // rules take turns, and the trial.
-#include "deduction.h"
+#include "core/deduction.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "path_board.h"
+#include "core/path_board.h"
 
 namespace lum {
 

@@ -8,7 +8,7 @@
 // cells of the crossings used, plus those of the path's ends inside.
 #include <algorithm>
 
-#include "deduction.h"
+#include "core/deduction.h"
 
 namespace lum {
 

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <array>
 
-#include "deduction.h"
+#include "core/deduction.h"
 
 namespace lum {
 

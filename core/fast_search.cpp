@@ -40,12 +40,12 @@
 // Nothing is allocated while the search runs: the engine and its completion search are allocated
 // once per run (their large tables once per FastSearch), and the walk's state (free cells, their
 // free neighbours, the path) is updated step by step.
-#include "fast_search.h"
+#include "core/fast_search.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "completion.h"
+#include "core/completion.h"
 
 namespace lum {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "board.h"
-#include "search_limits.h"
+#include "core/board.h"
+#include "core/search_limits.h"
 
 namespace lum {
 

@@ -15,7 +15,7 @@
 // it, one ending on the end cell towards it: a Way is kept only when they may. Any other piece may
 // still be walked either way later, so each of its crossings says whether the piece may be walked
 // out across it.
-#include "frontier_check.h"
+#include "core/frontier_check.h"
 
 #include <cstring>
 

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "board.h"
-#include "path_board.h"
-#include "zeroed_array.h"
+#include "core/board.h"
+#include "core/path_board.h"
+#include "core/zeroed_array.h"
 
 namespace lum {
 

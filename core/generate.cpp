@@ -9,15 +9,15 @@
 // Numbers in the path's order and walls off the path keep the path a solution and can only remove
 // others, so this repeats until the path is the only solution, or starts over with a new path
 // when nothing is left to add.
-#include "generate.h"
+#include "core/generate.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
 #include <vector>
 
-#include "board.h"
-#include "random_path.h"
+#include "core/board.h"
+#include "core/random_path.h"
 
 namespace lum {
 

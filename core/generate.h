@@ -5,9 +5,9 @@
 #include <random>
 #include <string>
 
-#include "board.h"
-#include "fast_search.h"
-#include "search_limits.h"
+#include "core/board.h"
+#include "core/fast_search.h"
+#include "core/search_limits.h"
 
 namespace lum {
 

@@ -1,7 +1,7 @@
 // Grading a puzzle with the deduction solver, and the completion search for what it cannot finish.
-#include "grade.h"
+#include "core/grade.h"
 
-#include "completion.h"
+#include "core/completion.h"
 
 namespace lum {
 

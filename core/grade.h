@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "deduction.h"
-#include "path_board.h"
+#include "core/deduction.h"
+#include "core/path_board.h"
 
 namespace lum {
 

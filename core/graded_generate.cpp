@@ -9,18 +9,18 @@
 // Of a few such puzzles the one with the fewest clues is kept, and its clues are taken away once
 // more as long as the rules of the grade (for the hard grade: the hard rules) still solve it, which
 // leaves a set of which no clue can go. A puzzle whose grade comes out lower than asked is dropped.
-#include "graded_generate.h"
+#include "core/graded_generate.h"
 
 #include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "board.h"
-#include "checks.h"
-#include "generate.h"
-#include "path_board.h"
-#include "random_path.h"
+#include "core/board.h"
+#include "core/checks.h"
+#include "core/generate.h"
+#include "core/path_board.h"
+#include "core/random_path.h"
 
 namespace lum {
 

@@ -3,8 +3,8 @@
 
 #include <random>
 
-#include "deduction.h"
-#include "fast_search.h"
+#include "core/deduction.h"
+#include "core/fast_search.h"
 
 namespace lum {
 

@@ -1,6 +1,6 @@
 // The hint's deduction: the first deduction that decides a drawn path's next step, and the sentence
 // that gives its reason.
-#include "next_step.h"
+#include "core/next_step.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "deduction.h"
-#include "path_board.h"
+#include "core/deduction.h"
+#include "core/path_board.h"
 
 namespace lum {
 

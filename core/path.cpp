@@ -1,7 +1,7 @@
 // The verbs of the recorded path and its verdict.
-#include "path.h"
+#include "core/path.h"
 
-#include "board.h"
+#include "core/board.h"
 
 namespace lum {
 

@@ -1,5 +1,5 @@
 // Copying the board for the path searches, and counting a run's work.
-#include "path_board.h"
+#include "core/path_board.h"
 
 namespace lum {
 

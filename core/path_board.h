@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "board.h"
-#include "search_limits.h"
+#include "core/board.h"
+#include "core/search_limits.h"
 
 namespace lum {
 

@@ -1,7 +1,7 @@
 // Random paths by "backbite" moves: an end of the path bites a neighbouring cell of the path and
 // the piece between them turns round. Starting from a zigzag through the rows, enough moves leave
 // a path that is not recognisably the zigzag.
-#include "random_path.h"
+#include "core/random_path.h"
 
 #include <algorithm>
 

@@ -24,9 +24,9 @@
 // returns, and the next call goes on with exactly the try it did not make. The working state is kept
 // in locals during a call (the cells are bytes, so the compiler would otherwise reload every global
 // after each store) and nothing is allocated.
-#include "search.h"
+#include "core/search.h"
 
-#include "board.h"
+#include "core/board.h"
 
 namespace lum {
 

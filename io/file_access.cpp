@@ -1,5 +1,5 @@
 // Reading a regular file's first bytes and replacing a file atomically, with POSIX calls.
-#include "file_access.h"
+#include "io/file_access.h"
 
 #include <cerrno>
 #include <climits>

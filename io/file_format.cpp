@@ -1,7 +1,7 @@
 // The file buffer and the packing of the board into its words and out of them.
-#include "file_format.h"
+#include "io/file_format.h"
 
-#include "board.h"
+#include "core/board.h"
 
 namespace lum {
 

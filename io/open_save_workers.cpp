@@ -1,11 +1,11 @@
 // The open and save workers.
-#include "open_save_workers.h"
+#include "io/open_save_workers.h"
 
 #include <filesystem>
 
-#include "board.h"
-#include "file_format.h"
-#include "puzzle_load.h"
+#include "core/board.h"
+#include "io/file_format.h"
+#include "io/puzzle_load.h"
 
 namespace lum {
 

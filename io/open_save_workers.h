@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle_load.h"
+#include "io/puzzle_load.h"
 
 namespace lum {
 

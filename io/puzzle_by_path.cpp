@@ -1,10 +1,10 @@
 // Loading and saving puzzle files by their path.
-#include "puzzle_by_path.h"
+#include "io/puzzle_by_path.h"
 
 #include <vector>
 
-#include "board.h"
-#include "file_format.h"
+#include "core/board.h"
+#include "io/file_format.h"
 
 namespace lum {
 

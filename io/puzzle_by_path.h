@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "file_access.h"
-#include "puzzle_load.h"
+#include "io/file_access.h"
+#include "io/puzzle_load.h"
 
 namespace lum {
 

@@ -1,12 +1,12 @@
 // Writing and reading puzzle IDs.
-#include "puzzle_id.h"
+#include "io/puzzle_id.h"
 
 #include <array>
 #include <cctype>
 #include <cstdint>
 #include <vector>
 
-#include "board.h"
+#include "core/board.h"
 
 namespace lum {
 

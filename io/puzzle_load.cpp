@@ -1,8 +1,8 @@
 // Loading a puzzle file's content into the board.
-#include "puzzle_load.h"
+#include "io/puzzle_load.h"
 
-#include "board.h"
-#include "file_format.h"
+#include "core/board.h"
+#include "io/file_format.h"
 
 namespace lum {
 

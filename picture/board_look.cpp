@@ -1,8 +1,8 @@
 // The board's look: the parts that depend on a direction, and the numbers' font.
-#include "board_look.h"
+#include "picture/board_look.h"
 
-#include "board.h"
-#include "fonts.h"
+#include "core/board.h"
+#include "picture/fonts.h"
 
 namespace lum {
 

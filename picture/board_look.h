@@ -2,7 +2,7 @@
 // where each lies in a cell of 50 pixels. Rectangles are relative to the cell's top-left corner.
 #pragma once
 
-#include "colours.h"
+#include "picture/colours.h"
 
 #include <QFont>
 #include <QPoint>

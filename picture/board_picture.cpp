@@ -1,10 +1,10 @@
 // Painting the board's picture: the window's layers in the window's order (path, then grid lines,
 // walls and numbers over it), in the window's pixels scaled to the target.
-#include "board_picture.h"
+#include "picture/board_picture.h"
 
-#include "board.h"
-#include "board_look.h"
-#include "path.h"
+#include "core/board.h"
+#include "core/path.h"
+#include "picture/board_look.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // Fonts by family, character height in pixels and weight.
-#include "fonts.h"
+#include "picture/fonts.h"
 
 #include <QFontDatabase>
 

@@ -1,8 +1,8 @@
 // The picture files: each format painted into a buffer.
-#include "picture_files.h"
+#include "picture/picture_files.h"
 
-#include "board_picture.h"
-#include "file_access.h"
+#include "io/file_access.h"
+#include "picture/board_picture.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -2,7 +2,7 @@
 // lum-cli; written as a puzzle file is (replaceFile), so that a file that was there is never damaged.
 #pragma once
 
-#include "board.h"
+#include "core/board.h"
 
 #include <QString>
 

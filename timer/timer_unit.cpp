@@ -1,5 +1,5 @@
 // The cycle timer: reading the two counters, calibrating one against the other, converting cycles.
-#include "timer_unit.h"
+#include "timer/timer_unit.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,10 +1,10 @@
 // The program: reads the command line, calibrates the cycle timer, then shows the main window, with the
 // puzzle file given on the command line opened, until it is closed.
-#include "Unit1.h"
-#include "command_line.h"
-#include "main_window.h"
-#include "settings.h"
-#include "timer_unit.h"
+#include "timer/timer_unit.h"
+#include "ui/Unit1.h"
+#include "ui/command_line.h"
+#include "ui/main_window.h"
+#include "ui/settings.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -4,11 +4,11 @@
 // and tooltips.cpp.
 #pragma once
 
-#include "bitmap.h"
-#include "fast_search_task.h"
-#include "generate.h"
-#include "puzzle_load.h"
-#include "surface.h"
+#include "core/generate.h"
+#include "io/puzzle_load.h"
+#include "ui/fast_search_task.h"
+#include "ui/toolkit/bitmap.h"
+#include "ui/toolkit/surface.h"
 
 #include <QPolygon>
 #include <QString>

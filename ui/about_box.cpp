@@ -1,5 +1,5 @@
 // The About box.
-#include "about_box.h"
+#include "ui/about_box.h"
 
 #include <QMessageBox>
 

@@ -1,9 +1,9 @@
 // Editing the board with the mouse in new mode: numbers by a press in a cell's centre, walls by dragging
 // near an edge. The paint box's mouse handlers live here and pass play-mode input on to the path drag.
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "board.h"
-#include "board_geometry.h"
+#include "core/board.h"
+#include "ui/board_geometry.h"
 
 namespace lum {
 

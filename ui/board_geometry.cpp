@@ -1,7 +1,7 @@
 // Where cells lie in board pixels.
-#include "board_geometry.h"
+#include "ui/board_geometry.h"
 
-#include "board.h"
+#include "core/board.h"
 
 namespace lum {
 

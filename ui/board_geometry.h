@@ -1,7 +1,7 @@
 // Where cells and the board lie in pixels: board coordinates start at the top-left corner of cell 1.
 #pragma once
 
-#include "board_look.h"
+#include "picture/board_look.h"
 
 #include <QRect>
 

@@ -1,8 +1,8 @@
 // Undo and redo of every change of the board: the entries, the gestures and commands that make them,
 // and their names.
-#include "board_history.h"
+#include "ui/board_history.h"
 
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -4,7 +4,7 @@
 // handlers are covered without calling anything here.
 #pragma once
 
-#include "window_snapshot.h"
+#include "ui/window_snapshot.h"
 
 #include <QObject>
 #include <QString>

@@ -1,14 +1,14 @@
 // Drawing the board: a grid layer (grid lines, walls, numbers) over a path layer, composed whole or one
 // cell at a time and shown in the paint box, at the screen's pixel ratio; and the paint box's place and
 // frame on the window.
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "board.h"
-#include "board_geometry.h"
-#include "board_look.h"
-#include "colours.h"
-#include "paint_box.h"
-#include "path.h"
+#include "core/board.h"
+#include "core/path.h"
+#include "picture/board_look.h"
+#include "picture/colours.h"
+#include "ui/board_geometry.h"
+#include "ui/toolkit/paint_box.h"
 
 namespace lum {
 

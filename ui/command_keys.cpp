@@ -1,7 +1,7 @@
 // The keys of the window's commands: the platform's standard keys where there is one, Ctrl+Q where the
 // platform has none for quitting, Escape for stop, Ctrl with Return or a letter for the fast search's commands
 // and new mode, Ctrl+Shift+N for the next random puzzle.
-#include "command_keys.h"
+#include "ui/command_keys.h"
 
 namespace lum {
 

@@ -1,5 +1,5 @@
 // lum's command line.
-#include "command_line.h"
+#include "ui/command_line.h"
 
 #include <QCommandLineParser>
 

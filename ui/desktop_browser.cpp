@@ -1,7 +1,7 @@
 // Opening a page in the desktop's browser. On freedesktop.org systems the desktop starts xdg-open
 // whether or not an application is registered, and so reports success either way: the defaults are
 // asked first.
-#include "desktop_browser.h"
+#include "ui/desktop_browser.h"
 
 #include <QDesktopServices>
 #include <QMimeDatabase>

@@ -1,12 +1,12 @@
 // Export Picture and Print: the board's own look at print resolution (picture/board_picture.h), into
 // a PNG or SVG file or onto paper with the puzzle's name, its path on a second page when asked.
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "board.h"
-#include "board_picture.h"
-#include "open_save_workers.h"
-#include "picture_files.h"
-#include "puzzle_id.h"
+#include "core/board.h"
+#include "io/open_save_workers.h"
+#include "io/puzzle_id.h"
+#include "picture/board_picture.h"
+#include "picture/picture_files.h"
 
 #include <QCheckBox>
 #include <QFileDialog>

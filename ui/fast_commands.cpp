@@ -2,17 +2,17 @@
 // last good step and count solutions. Each starts a run on a copy of the board and applies what
 // comes back as one entry of the history. Hint also gives the rules' reason for its step where the
 // deduction solver decides it.
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "board.h"
-#include "board_history.h"
-#include "checks.h"
-#include "fast_search.h"
-#include "fast_search_task.h"
-#include "next_step.h"
-#include "path.h"
-#include "path_board.h"
-#include "settings.h"
+#include "core/board.h"
+#include "core/checks.h"
+#include "core/fast_search.h"
+#include "core/next_step.h"
+#include "core/path.h"
+#include "core/path_board.h"
+#include "ui/board_history.h"
+#include "ui/fast_search_task.h"
+#include "ui/settings.h"
 
 #include <QLabel>
 

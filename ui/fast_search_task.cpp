@@ -1,6 +1,6 @@
 // The fast search's worker thread: one run at a time, a cancel through the search's poll, and the
 // result handed back through the window's event loop.
-#include "fast_search_task.h"
+#include "ui/fast_search_task.h"
 
 #include <QThread>
 

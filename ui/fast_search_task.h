@@ -2,7 +2,7 @@
 // responsive, and hands what it found back on the window's thread.
 #pragma once
 
-#include "fast_search.h"
+#include "core/fast_search.h"
 
 #include <QObject>
 

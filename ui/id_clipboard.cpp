@@ -1,10 +1,10 @@
 // Puzzle IDs through the clipboard: copying the board's ID, and pasting one, which opens its puzzle as
 // the open command opens a file.
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "board.h"
-#include "open_save_workers.h"
-#include "puzzle_id.h"
+#include "core/board.h"
+#include "io/open_save_workers.h"
+#include "io/puzzle_id.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

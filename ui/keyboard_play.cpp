@@ -3,13 +3,13 @@
 // the path is judged when it reaches the end. In new mode the arrows move a cell cursor, Space gives its
 // cell the next number, Delete or Backspace takes the number away, and Shift with an arrow sets or clears
 // the wall on that side. The cursor shows from the first key until the mouse is pressed.
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "board.h"
-#include "board_geometry.h"
-#include "colours.h"
-#include "paint_box.h"
-#include "path.h"
+#include "core/board.h"
+#include "core/path.h"
+#include "picture/colours.h"
+#include "ui/board_geometry.h"
+#include "ui/toolkit/paint_box.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // The program's logo: the name beside a short path of three dots, as the board draws a path.
-#include "logo.h"
+#include "ui/logo.h"
 
-#include "colours.h"
-#include "fonts.h"
+#include "picture/colours.h"
+#include "picture/fonts.h"
 
 #include <QPainter>
 

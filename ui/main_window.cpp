@@ -1,12 +1,12 @@
 // The program's window: the form under the menu bar, the notes' status bar, the form's caption, a
 // fixed size, where it stood last (else centred), and the settings it keeps.
-#include "main_window.h"
+#include "ui/main_window.h"
 
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "menu_bar.h"
-#include "settings.h"
-#include "window_placement.h"
+#include "ui/menu_bar.h"
+#include "ui/settings.h"
+#include "ui/toolkit/window_placement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

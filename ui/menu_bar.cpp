@@ -1,13 +1,13 @@
 // The menu bar: the table of its entries, and their enabled and checked states kept in line with the window.
-#include "menu_bar.h"
+#include "ui/menu_bar.h"
 
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "about_box.h"
-#include "board_history.h"
-#include "command_keys.h"
-#include "recent_files_menu.h"
-#include "speed_button.h"
+#include "ui/about_box.h"
+#include "ui/board_history.h"
+#include "ui/command_keys.h"
+#include "ui/recent_files_menu.h"
+#include "ui/toolkit/speed_button.h"
 
 #include <QActionGroup>
 #include <QClipboard>

@@ -1,12 +1,12 @@
 // The two modes and their commands: "new" and "play", the board size, "clear" and "original".
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "board.h"
-#include "checks.h"
-#include "paint_box.h"
-#include "speed_button.h"
-#include "tag.h"
-#include "up_down.h"
+#include "core/board.h"
+#include "core/checks.h"
+#include "ui/toolkit/paint_box.h"
+#include "ui/toolkit/speed_button.h"
+#include "ui/toolkit/tag.h"
+#include "ui/toolkit/up_down.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,11 +1,11 @@
 // The open and save commands: the result messages, the caption, and the window rebuilt for a new board.
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "board.h"
-#include "open_save_workers.h"
-#include "paint_box.h"
-#include "puzzle_load.h"
-#include "qt_puzzle_files.h"
+#include "core/board.h"
+#include "io/open_save_workers.h"
+#include "io/puzzle_load.h"
+#include "ui/qt_puzzle_files.h"
+#include "ui/toolkit/paint_box.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

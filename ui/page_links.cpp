@@ -1,5 +1,5 @@
 // The addresses of the help page and the home page, and of their built-in copies.
-#include "page_links.h"
+#include "ui/page_links.h"
 
 #include <QCoreApplication>
 #include <QDir>

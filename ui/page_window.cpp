@@ -1,5 +1,5 @@
 // The window's own page window: a text browser in a window of its own that follows the page's links.
-#include "page_window.h"
+#include "ui/page_window.h"
 
 #include <QFileInfo>
 

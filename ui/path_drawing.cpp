@@ -11,12 +11,12 @@
 // a zone again. Where the way crosses an edge between two cells it counts as passing the strips on both
 // sides, and in a step under way any zone of the neighbour past its facing strip counts as reaching its
 // centre: a drag that rounds a corner through the gaps still makes its steps.
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "board.h"
-#include "board_geometry.h"
-#include "colours.h"
-#include "path.h"
+#include "core/board.h"
+#include "core/path.h"
+#include "picture/colours.h"
+#include "ui/board_geometry.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 // The window's side of the puzzle files.
-#include "qt_puzzle_files.h"
+#include "ui/qt_puzzle_files.h"
 
-#include "file_access.h"
+#include "io/file_access.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -2,7 +2,7 @@
 // too (file_access.h): only regular files are read, and a save replaces a file as a whole.
 #pragma once
 
-#include "open_save_workers.h"
+#include "io/open_save_workers.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
 // New random puzzle and next random puzzle: the generator runs on the fast search's worker with the
 // seed it was given, and the puzzle it makes is shown in play mode as one entry of the history.
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "board.h"
-#include "board_history.h"
-#include "open_save_workers.h"
-#include "random_puzzle_dialog.h"
-#include "settings.h"
+#include "core/board.h"
+#include "io/open_save_workers.h"
+#include "ui/board_history.h"
+#include "ui/random_puzzle_dialog.h"
+#include "ui/settings.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
 // The random puzzle dialog: spin boxes whose lowest value reads "automatic", and a seed field that
 // takes 0 to 4294967295.
-#include "random_puzzle_dialog.h"
+#include "ui/random_puzzle_dialog.h"
 
-#include "board.h"
+#include "core/board.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

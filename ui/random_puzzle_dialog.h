@@ -2,7 +2,7 @@
 // count) and the seed of the generator's random choices.
 #pragma once
 
-#include "generate.h"
+#include "core/generate.h"
 
 #include <QDialog>
 

@@ -1,12 +1,12 @@
 // Open Recent: its entries from the settings, an open through the window's history, and a file that is
 // gone dropped from the list.
-#include "recent_files_menu.h"
+#include "ui/recent_files_menu.h"
 
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "board_history.h"
-#include "puzzle_load.h"
-#include "settings.h"
+#include "io/puzzle_load.h"
+#include "ui/board_history.h"
+#include "ui/settings.h"
 
 #include <QDir>
 #include <QFileInfo>

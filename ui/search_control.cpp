@@ -1,12 +1,12 @@
 // The solve and stop commands, which run the search slice by slice on the window's thread, and the clock.
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "board.h"
-#include "colours.h"
-#include "paint_box.h"
-#include "search.h"
-#include "tag.h"
-#include "timer_unit.h"
+#include "core/board.h"
+#include "core/search.h"
+#include "picture/colours.h"
+#include "timer/timer_unit.h"
+#include "ui/toolkit/paint_box.h"
+#include "ui/toolkit/tag.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

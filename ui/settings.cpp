@@ -1,5 +1,5 @@
 // The program's settings by their keys in QSettings.
-#include "settings.h"
+#include "ui/settings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

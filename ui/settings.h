@@ -3,7 +3,7 @@
 // files, the dead-end warning and the choices of the last random puzzle.
 #pragma once
 
-#include "generate.h"
+#include "core/generate.h"
 
 #include <QPoint>
 #include <QSettings>

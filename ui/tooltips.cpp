@@ -1,11 +1,11 @@
 // The tooltips of the window's controls: what each does and its key, and what the labels and the clock mean.
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "command_keys.h"
-#include "image.h"
-#include "paint_box.h"
-#include "speed_button.h"
-#include "up_down.h"
+#include "ui/command_keys.h"
+#include "ui/toolkit/image.h"
+#include "ui/toolkit/paint_box.h"
+#include "ui/toolkit/speed_button.h"
+#include "ui/toolkit/up_down.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,11 +1,11 @@
 // Taking and restoring snapshots of the board and the window, and drawing the board anew from its cells.
-#include "window_snapshot.h"
+#include "ui/window_snapshot.h"
 
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "paint_box.h"
-#include "open_save_workers.h"
-#include "up_down.h"
+#include "io/open_save_workers.h"
+#include "ui/toolkit/paint_box.h"
+#include "ui/toolkit/up_down.h"
 
 #include <QLabel>
 

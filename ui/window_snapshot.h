@@ -1,7 +1,7 @@
 // A snapshot of the board and of what the window shows with it: what an undo or a redo puts back.
 #pragma once
 
-#include "board.h"
+#include "core/board.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 // Test helpers for lum-cli.
-#include "cli_run.h"
+#include "tests/cli/cli_run.h"
 
 #include <sstream>
 
-#include "cli_app.h"
-#include "puzzle_setup.h"
+#include "cli/cli_app.h"
+#include "tests/support/puzzle_setup.h"
 
 namespace lum::test {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "file_fixtures.h"
+#include "tests/io/file_fixtures.h"
 
 namespace lum::test {
 

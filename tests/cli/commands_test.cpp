@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
-#include "board.h"
-#include "cli_run.h"
-#include "json_text.h"
-#include "puzzle_setup.h"
+#include "cli/json_text.h"
+#include "core/board.h"
+#include "tests/cli/cli_run.h"
+#include "tests/support/puzzle_setup.h"
 
 using namespace lum;
 using lum::test::CliRun;

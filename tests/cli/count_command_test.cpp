@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 
-#include "cli_run.h"
+#include "tests/cli/cli_run.h"
 
 using lum::test::CliRun;
 using lum::test::linesOf;

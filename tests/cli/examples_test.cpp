@@ -2,7 +2,7 @@
 // same path from both searches.
 #include <gtest/gtest.h>
 
-#include "cli_run.h"
+#include "tests/cli/cli_run.h"
 
 using lum::test::runLumCli;
 

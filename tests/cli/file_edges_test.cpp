@@ -7,12 +7,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli_app.h"
-#include "cli_run.h"
-#include "json_text.h"
-#include "printable_name.h"
-#include "non_regular_files.h"
-#include "stop_signal.h"
+#include "cli/cli_app.h"
+#include "cli/json_text.h"
+#include "cli/printable_name.h"
+#include "cli/stop_signal.h"
+#include "tests/cli/cli_run.h"
+#include "tests/io/non_regular_files.h"
 
 using namespace lum;
 using lum::test::CliRun;

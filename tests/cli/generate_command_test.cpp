@@ -3,14 +3,14 @@
 
 #include <filesystem>
 
-#include "board.h"
-#include "checks.h"
-#include "cli_run.h"
-#include "board_search.h"
-#include "generate.h"
-#include "puzzle_by_path.h"
-#include "puzzle_setup.h"
-#include "stop_signal.h"
+#include "cli/stop_signal.h"
+#include "core/board.h"
+#include "core/checks.h"
+#include "core/generate.h"
+#include "io/puzzle_by_path.h"
+#include "tests/cli/cli_run.h"
+#include "tests/support/board_search.h"
+#include "tests/support/puzzle_setup.h"
 
 using namespace lum;
 using lum::test::countBoard;

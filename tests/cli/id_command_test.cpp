@@ -1,7 +1,7 @@
 // lum-cli id, and puzzle IDs given wherever a file is.
 #include <gtest/gtest.h>
 
-#include "cli_run.h"
+#include "tests/cli/cli_run.h"
 
 using lum::test::CliRun;
 using lum::test::runLumCli;

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "cli_run.h"
+#include "tests/cli/cli_run.h"
 
 using lum::test::linesOf;
 using lum::test::runLumCli;

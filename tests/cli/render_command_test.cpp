@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "cli_run.h"
+#include "tests/cli/cli_run.h"
 
 using lum::test::CliRun;
 using lum::test::readAll;

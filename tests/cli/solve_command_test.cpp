@@ -4,16 +4,16 @@
 #include <filesystem>
 #include <sstream>
 
-#include "board.h"
-#include "path.h"
-#include "checks.h"
-#include "cli_run.h"
-#include "commands.h"
-#include "file_format.h"
-#include "json_text.h"
-#include "puzzle_load.h"
-#include "puzzle_setup.h"
-#include "stop_signal.h"
+#include "cli/commands.h"
+#include "cli/json_text.h"
+#include "cli/stop_signal.h"
+#include "core/board.h"
+#include "core/checks.h"
+#include "core/path.h"
+#include "io/file_format.h"
+#include "io/puzzle_load.h"
+#include "tests/cli/cli_run.h"
+#include "tests/support/puzzle_setup.h"
 
 using namespace lum;
 using lum::test::addWall;

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "block_check.h"
-#include "board.h"
-#include "checks.h"
-#include "path_board.h"
-#include "puzzle_setup.h"
+#include "core/block_check.h"
+#include "core/board.h"
+#include "core/checks.h"
+#include "core/path_board.h"
+#include "tests/support/puzzle_setup.h"
 
 using namespace lum;
 

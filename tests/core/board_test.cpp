@@ -1,8 +1,8 @@
 // Board operations: border walls, reset and clear, numbering by the editor, neighbours, path links.
 #include <gtest/gtest.h>
 
-#include "board.h"
-#include "puzzle_setup.h"
+#include "core/board.h"
+#include "tests/support/puzzle_setup.h"
 
 using namespace lum;
 using lum::test::addWall;

@@ -1,9 +1,9 @@
 // The numbering check and the parity precheck.
 #include <gtest/gtest.h>
 
-#include "board.h"
-#include "checks.h"
-#include "puzzle_setup.h"
+#include "core/board.h"
+#include "core/checks.h"
+#include "tests/support/puzzle_setup.h"
 
 using namespace lum;
 using lum::test::emptyBoard;

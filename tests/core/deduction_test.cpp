@@ -11,18 +11,18 @@
 #include <utility>
 #include <vector>
 
-#include "board.h"
-#include "checks.h"
-#include "deduction.h"
-#include "board_search.h"
-#include "generate.h"
-#include "grade.h"
-#include "path_board.h"
-#include "puzzle_setup.h"
-#include "random_board.h"
-#include "random_path.h"
-#include "search.h"
-#include "test_seed.h"
+#include "core/board.h"
+#include "core/checks.h"
+#include "core/deduction.h"
+#include "core/generate.h"
+#include "core/grade.h"
+#include "core/path_board.h"
+#include "core/random_path.h"
+#include "core/search.h"
+#include "tests/support/board_search.h"
+#include "tests/support/puzzle_setup.h"
+#include "tests/support/random_board.h"
+#include "tests/support/test_seed.h"
 
 using namespace lum;
 using lum::test::testTables;

@@ -7,17 +7,17 @@
 #include <random>
 #include <string>
 
-#include "board.h"
-#include "path.h"
-#include "checks.h"
-#include "board_search.h"
-#include "path_rules.h"
-#include "puzzle_setup.h"
-#include "random_board.h"
-#include "reference_search.h"
-#include "random_path.h"
-#include "search.h"
-#include "test_seed.h"
+#include "core/board.h"
+#include "core/checks.h"
+#include "core/path.h"
+#include "core/random_path.h"
+#include "core/search.h"
+#include "tests/support/board_search.h"
+#include "tests/support/path_rules.h"
+#include "tests/support/puzzle_setup.h"
+#include "tests/support/random_board.h"
+#include "tests/support/reference_search.h"
+#include "tests/support/test_seed.h"
 
 using namespace lum;
 using lum::test::addRandomWalls;

@@ -6,15 +6,15 @@
 #include <random>
 #include <string>
 
-#include "board.h"
-#include "board_search.h"
-#include "checks.h"
-#include "completion.h"
-#include "frontier_check.h"
-#include "puzzle_setup.h"
-#include "random_board.h"
-#include "random_path.h"
-#include "test_seed.h"
+#include "core/board.h"
+#include "core/checks.h"
+#include "core/completion.h"
+#include "core/frontier_check.h"
+#include "core/random_path.h"
+#include "tests/support/board_search.h"
+#include "tests/support/puzzle_setup.h"
+#include "tests/support/random_board.h"
+#include "tests/support/test_seed.h"
 
 using namespace lum;
 using lum::test::addRandomWalls;

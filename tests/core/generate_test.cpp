@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "board.h"
-#include "checks.h"
-#include "board_search.h"
-#include "generate.h"
-#include "puzzle_setup.h"
-#include "search.h"
+#include "core/board.h"
+#include "core/checks.h"
+#include "core/generate.h"
+#include "core/search.h"
+#include "tests/support/board_search.h"
+#include "tests/support/puzzle_setup.h"
 
 using namespace lum;
 using lum::test::countBoard;

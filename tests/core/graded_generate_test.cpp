@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "board.h"
-#include "checks.h"
-#include "deduction.h"
-#include "board_search.h"
-#include "generate.h"
-#include "grade.h"
-#include "graded_generate.h"
-#include "path_board.h"
-#include "puzzle_setup.h"
+#include "core/board.h"
+#include "core/checks.h"
+#include "core/deduction.h"
+#include "core/generate.h"
+#include "core/grade.h"
+#include "core/graded_generate.h"
+#include "core/path_board.h"
+#include "tests/support/board_search.h"
+#include "tests/support/puzzle_setup.h"
 
 using namespace lum;
 using lum::test::testTables;

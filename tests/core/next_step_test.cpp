@@ -9,15 +9,15 @@
 #include <utility>
 #include <vector>
 
-#include "board.h"
-#include "board_search.h"
-#include "checks.h"
-#include "fast_search.h"
-#include "generate.h"
-#include "next_step.h"
-#include "path_board.h"
-#include "puzzle_setup.h"
-#include "test_seed.h"
+#include "core/board.h"
+#include "core/checks.h"
+#include "core/fast_search.h"
+#include "core/generate.h"
+#include "core/next_step.h"
+#include "core/path_board.h"
+#include "tests/support/board_search.h"
+#include "tests/support/puzzle_setup.h"
+#include "tests/support/test_seed.h"
 
 using namespace lum;
 using lum::test::boardOf;

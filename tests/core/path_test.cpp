@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "board.h"
-#include "checks.h"
-#include "path.h"
-#include "puzzle_setup.h"
+#include "core/board.h"
+#include "core/checks.h"
+#include "core/path.h"
+#include "tests/support/puzzle_setup.h"
 
 using namespace lum;
 using lum::test::noPathFields;

@@ -4,13 +4,13 @@
 
 #include <random>
 
-#include "board.h"
-#include "path.h"
-#include "checks.h"
-#include "puzzle_setup.h"
-#include "reference_search.h"
-#include "search.h"
-#include "test_seed.h"
+#include "core/board.h"
+#include "core/checks.h"
+#include "core/path.h"
+#include "core/search.h"
+#include "tests/support/puzzle_setup.h"
+#include "tests/support/reference_search.h"
+#include "tests/support/test_seed.h"
 
 using namespace lum;
 using lum::test::addWall;

@@ -1,18 +1,18 @@
 // Small boards from arbitrary bytes through every search, with their answers compared.
-#include "engines_exercise.h"
+#include "tests/fuzz/engines_exercise.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "board.h"
-#include "checks.h"
-#include "board_search.h"
-#include "fuzz_checks.h"
-#include "path.h"
-#include "path_rules.h"
-#include "puzzle_setup.h"
-#include "reference_search.h"
-#include "search.h"
+#include "core/board.h"
+#include "core/checks.h"
+#include "core/path.h"
+#include "core/search.h"
+#include "tests/fuzz/fuzz_checks.h"
+#include "tests/support/board_search.h"
+#include "tests/support/path_rules.h"
+#include "tests/support/puzzle_setup.h"
+#include "tests/support/reference_search.h"
 
 namespace lum::fuzz {
 

@@ -1,5 +1,5 @@
 // The checks the fuzz targets share.
-#include "fuzz_checks.h"
+#include "tests/fuzz/fuzz_checks.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -7,13 +7,13 @@
 #include <cstring>
 #include <vector>
 
-#include "board.h"
-#include "path.h"
-#include "path_rules.h"
-#include "file_format.h"
-#include "puzzle_load.h"
-#include "puzzle_setup.h"
-#include "search.h"
+#include "core/board.h"
+#include "core/path.h"
+#include "core/search.h"
+#include "io/file_format.h"
+#include "io/puzzle_load.h"
+#include "tests/support/path_rules.h"
+#include "tests/support/puzzle_setup.h"
 
 namespace lum::fuzz {
 

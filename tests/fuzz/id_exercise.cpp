@@ -1,13 +1,13 @@
 // Arbitrary text through the puzzle ID reader and writer.
-#include "id_exercise.h"
+#include "tests/fuzz/id_exercise.h"
 
 #include <cstring>
 #include <optional>
 
-#include "board.h"
-#include "fuzz_checks.h"
-#include "puzzle_id.h"
-#include "puzzle_setup.h"
+#include "core/board.h"
+#include "io/puzzle_id.h"
+#include "tests/fuzz/fuzz_checks.h"
+#include "tests/support/puzzle_setup.h"
 
 namespace lum::fuzz {
 

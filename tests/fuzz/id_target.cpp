@@ -5,8 +5,8 @@
 #include <iterator>
 #include <string>
 
-#include "corpus_replay.h"
-#include "id_exercise.h"
+#include "tests/fuzz/corpus_replay.h"
+#include "tests/fuzz/id_exercise.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,18 +1,18 @@
 // Arbitrary bytes through the file reader, the checks and both searches.
-#include "puzzle_exercise.h"
+#include "tests/fuzz/puzzle_exercise.h"
 
 #include <cstring>
 #include <functional>
 
-#include "board.h"
-#include "checks.h"
-#include "board_search.h"
-#include "fuzz_checks.h"
-#include "puzzle_by_path.h"
-#include "puzzle_load.h"
-#include "puzzle_setup.h"
-#include "reference_search.h"
-#include "search.h"
+#include "core/board.h"
+#include "core/checks.h"
+#include "core/search.h"
+#include "io/puzzle_by_path.h"
+#include "io/puzzle_load.h"
+#include "tests/fuzz/fuzz_checks.h"
+#include "tests/support/board_search.h"
+#include "tests/support/puzzle_setup.h"
+#include "tests/support/reference_search.h"
 
 namespace lum::fuzz {
 

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "corpus_replay.h"
-#include "puzzle_exercise.h"
+#include "tests/fuzz/corpus_replay.h"
+#include "tests/fuzz/puzzle_exercise.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

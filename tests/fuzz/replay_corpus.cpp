@@ -4,7 +4,7 @@
 #include <iostream>
 #include <vector>
 
-#include "corpus_replay.h"
+#include "tests/fuzz/corpus_replay.h"
 
 int main(int argc, char** argv)
 {

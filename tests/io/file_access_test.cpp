@@ -8,9 +8,9 @@
 
 #include <sys/stat.h>
 
-#include "file_access.h"
-#include "file_fixtures.h"
-#include "non_regular_files.h"
+#include "io/file_access.h"
+#include "tests/io/file_fixtures.h"
+#include "tests/io/non_regular_files.h"
 
 using namespace lum;
 using lum::test::LeasedFile;

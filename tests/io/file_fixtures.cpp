@@ -1,5 +1,5 @@
 // Test helpers for puzzle files.
-#include "file_fixtures.h"
+#include "tests/io/file_fixtures.h"
 
 #include <algorithm>
 #include <csignal>
@@ -10,8 +10,8 @@
 
 #include <sys/resource.h>
 
-#include "board.h"
-#include "file_format.h"
+#include "core/board.h"
+#include "io/file_format.h"
 
 namespace lum::test {
 

@@ -1,5 +1,5 @@
 // Special files and timers for tests.
-#include "non_regular_files.h"
+#include "tests/io/non_regular_files.h"
 
 #include <cstring>
 #include <stdexcept>

@@ -7,12 +7,12 @@
 #include <map>
 #include <optional>
 
-#include "board.h"
-#include "file_fixtures.h"
-#include "file_format.h"
-#include "open_save_workers.h"
-#include "puzzle_load.h"
-#include "puzzle_setup.h"
+#include "core/board.h"
+#include "io/file_format.h"
+#include "io/open_save_workers.h"
+#include "io/puzzle_load.h"
+#include "tests/io/file_fixtures.h"
+#include "tests/support/puzzle_setup.h"
 
 using namespace lum;
 using lum::test::emptyBoard;

@@ -5,12 +5,12 @@
 #include <cerrno>
 #include <cstring>
 
-#include "board.h"
-#include "file_fixtures.h"
-#include "file_format.h"
-#include "puzzle_by_path.h"
-#include "puzzle_setup.h"
-#include "non_regular_files.h"
+#include "core/board.h"
+#include "io/file_format.h"
+#include "io/puzzle_by_path.h"
+#include "tests/io/file_fixtures.h"
+#include "tests/io/non_regular_files.h"
+#include "tests/support/puzzle_setup.h"
 
 using namespace lum;
 using lum::test::numberedBoard;

@@ -8,13 +8,13 @@
 #include <random>
 #include <string>
 
-#include "board.h"
-#include "file_fixtures.h"
-#include "generate.h"
-#include "puzzle_id.h"
-#include "puzzle_load.h"
-#include "puzzle_setup.h"
-#include "test_seed.h"
+#include "core/board.h"
+#include "core/generate.h"
+#include "io/puzzle_id.h"
+#include "io/puzzle_load.h"
+#include "tests/io/file_fixtures.h"
+#include "tests/support/puzzle_setup.h"
+#include "tests/support/test_seed.h"
 
 using namespace lum;
 using lum::test::addWall;

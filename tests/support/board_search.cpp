@@ -1,10 +1,10 @@
 // The fast search on the program's board as the tests run it.
-#include "board_search.h"
+#include "tests/support/board_search.h"
 
-#include "board.h"
-#include "completion.h"
-#include "path.h"
-#include "search.h"
+#include "core/board.h"
+#include "core/completion.h"
+#include "core/path.h"
+#include "core/search.h"
 
 namespace lum::test {
 

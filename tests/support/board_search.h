@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "fast_search.h"
+#include "core/fast_search.h"
 
 namespace lum::test {
 

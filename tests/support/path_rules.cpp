@@ -1,7 +1,7 @@
 // The rules of a solution path, checked one step at a time.
-#include "path_rules.h"
+#include "tests/support/path_rules.h"
 
-#include "board.h"
+#include "core/board.h"
 
 namespace lum::test {
 

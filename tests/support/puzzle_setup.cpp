@@ -1,9 +1,9 @@
 // Board set-up helpers for tests.
-#include "puzzle_setup.h"
+#include "tests/support/puzzle_setup.h"
 
-#include "board.h"
-#include "checks.h"
-#include "search.h"
+#include "core/board.h"
+#include "core/checks.h"
+#include "core/search.h"
 
 namespace lum::test {
 

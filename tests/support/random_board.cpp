@@ -1,10 +1,10 @@
 // Random clues for tests.
-#include "random_board.h"
+#include "tests/support/random_board.h"
 
 #include <algorithm>
 
-#include "board.h"
-#include "puzzle_setup.h"
+#include "core/board.h"
+#include "tests/support/puzzle_setup.h"
 
 namespace lum::test {
 

@@ -1,10 +1,10 @@
 // The slice search run to its end, and its plain recursive reference.
-#include "reference_search.h"
+#include "tests/support/reference_search.h"
 
-#include "board.h"
-#include "path.h"
-#include "puzzle_setup.h"
-#include "search.h"
+#include "core/board.h"
+#include "core/path.h"
+#include "core/search.h"
+#include "tests/support/puzzle_setup.h"
 
 namespace lum::test {
 

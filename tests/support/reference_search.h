@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "search.h"
+#include "core/search.h"
 
 namespace lum::test {
 

@@ -1,5 +1,5 @@
 // Picking and printing the seed of a randomised test.
-#include "test_seed.h"
+#include "tests/support/test_seed.h"
 
 #include <cstdlib>
 #include <iostream>

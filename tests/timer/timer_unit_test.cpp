@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "timer_unit.h"
+#include "timer/timer_unit.h"
 
 using namespace lum;
 

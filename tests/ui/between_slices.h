@@ -1,10 +1,10 @@
 // Running test code in the middle of a search: from the event handling between two of its slices.
 #pragma once
 
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "paint_box.h"
-#include "tag.h"
+#include "ui/toolkit/paint_box.h"
+#include "ui/toolkit/tag.h"
 
 #include <QMetaObject>
 

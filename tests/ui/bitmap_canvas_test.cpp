@@ -2,10 +2,10 @@
 // above ratio 1, device pixels, sharp lines, smoothed ellipses and the blending of see-through edges.
 #include <gtest/gtest.h>
 
-#include "bitmap.h"
-#include "colour_checks.h"
-#include "fonts.h"
-#include "pixel_colours.h"
+#include "picture/fonts.h"
+#include "tests/ui/colour_checks.h"
+#include "tests/ui/pixel_colours.h"
+#include "ui/toolkit/bitmap.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,11 +1,11 @@
 // Entering a puzzle with the mouse on the real paint box: numbers by a press in a cell's centre, walls by
 // dragging through the bands along the edges, with every button, and drags that leave the board.
-#include "board_input.h"
+#include "tests/ui/board_input.h"
 
-#include "board.h"
-#include "board_geometry.h"
-#include "up_down.h"
-#include "pixel_colours.h"
+#include "core/board.h"
+#include "tests/ui/pixel_colours.h"
+#include "ui/board_geometry.h"
+#include "ui/toolkit/up_down.h"
 
 #include <QSignalSpy>
 

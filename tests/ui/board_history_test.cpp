@@ -2,19 +2,19 @@
 // input, keys and buttons, comes back exactly on undo and again on redo (the cells, the size, the
 // caption, the status line and every pixel of the board's layers, its screen and its frame); a drag is
 // one entry, a search is one entry, and nothing is undone while a search runs.
-#include "board_input.h"
+#include "tests/ui/board_input.h"
 
-#include "between_slices.h"
+#include "tests/ui/between_slices.h"
 
-#include "board.h"
-#include "board_geometry.h"
-#include "board_history.h"
-#include "file_fixtures.h"
-#include "path.h"
-#include "open_save_workers.h"
-#include "speed_button.h"
-#include "up_down.h"
-#include "window_snapshot.h"
+#include "core/board.h"
+#include "core/path.h"
+#include "io/open_save_workers.h"
+#include "tests/io/file_fixtures.h"
+#include "ui/board_geometry.h"
+#include "ui/board_history.h"
+#include "ui/toolkit/speed_button.h"
+#include "ui/toolkit/up_down.h"
+#include "ui/window_snapshot.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

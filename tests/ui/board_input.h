@@ -2,10 +2,10 @@
 // delivers them (so a held button keeps the pointer on the paint box), and a path laid in code.
 #pragma once
 
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
 
-#include "board.h"
-#include "paint_box.h"
+#include "core/board.h"
+#include "ui/toolkit/paint_box.h"
 
 #include <QImage>
 #include <QLabel>

@@ -1,11 +1,11 @@
 // Drawing the board, checked pixel by pixel: layout and frame, grid, walls, numbers, path bars, and the
 // composition of the two layers in new and play mode.
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
 
-#include "board.h"
-#include "board_geometry.h"
-#include "paint_box.h"
-#include "pixel_colours.h"
+#include "core/board.h"
+#include "tests/ui/pixel_colours.h"
+#include "ui/board_geometry.h"
+#include "ui/toolkit/paint_box.h"
 
 #include <QTest>
 

@@ -1,12 +1,12 @@
 // lum's command line: what the arguments ask for, and a puzzle file given there opened into a new
 // window as main does it, relative to the current folder, with the open command's messages.
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
 
-#include "board.h"
-#include "command_line.h"
-#include "file_fixtures.h"
-#include "paint_box.h"
-#include "up_down.h"
+#include "core/board.h"
+#include "tests/io/file_fixtures.h"
+#include "ui/command_line.h"
+#include "ui/toolkit/paint_box.h"
+#include "ui/toolkit/up_down.h"
 
 #include <QDir>
 #include <QFileDialog>

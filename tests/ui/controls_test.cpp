@@ -1,10 +1,10 @@
 // The toolkit's controls driven like a user would: speed buttons, up-downs, the image and the paint box.
 #include <gtest/gtest.h>
 
-#include "image.h"
-#include "paint_box.h"
-#include "speed_button.h"
-#include "up_down.h"
+#include "ui/toolkit/image.h"
+#include "ui/toolkit/paint_box.h"
+#include "ui/toolkit/speed_button.h"
+#include "ui/toolkit/up_down.h"
 
 #include <QPainter>
 #include <QSignalSpy>

@@ -1,16 +1,16 @@
 // Export Picture and Print in the program's window: the picture shows what the window shows, pixel
 // for pixel away from edges and numbers; the path only when chosen and on the board; print to a PDF
 // file, the solution on a second page when asked.
-#include "main_window_fixture.h"
+#include "tests/ui/main_window_fixture.h"
 
-#include "board.h"
-#include "board_geometry.h"
-#include "file_fixtures.h"
-#include "open_save_workers.h"
-#include "paint_box.h"
-#include "picture_files.h"
-#include "settings.h"
-#include "speed_button.h"
+#include "core/board.h"
+#include "io/open_save_workers.h"
+#include "picture/picture_files.h"
+#include "tests/io/file_fixtures.h"
+#include "ui/board_geometry.h"
+#include "ui/settings.h"
+#include "ui/toolkit/paint_box.h"
+#include "ui/toolkit/speed_button.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,15 +1,15 @@
 // The fast search's commands in the window, by their keys: solve at once, hint, back to the last good
 // step and count solutions; their messages, the hint's reason, the path they leave, undo of each, the
 // commands shut while a run is under way, and a run stopped with Escape.
-#include "main_window_fixture.h"
+#include "tests/ui/main_window_fixture.h"
 
-#include "board.h"
-#include "board_history.h"
-#include "fast_search.h"
-#include "paint_box.h"
-#include "path.h"
-#include "settings.h"
-#include "speed_button.h"
+#include "core/board.h"
+#include "core/fast_search.h"
+#include "core/path.h"
+#include "ui/board_history.h"
+#include "ui/settings.h"
+#include "ui/toolkit/paint_box.h"
+#include "ui/toolkit/speed_button.h"
 
 #include <QCoreApplication>
 #include <QLabel>

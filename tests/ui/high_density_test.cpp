@@ -1,12 +1,12 @@
 // The window on a screen with two device pixels along each pixel's side (this program runs with
 // QT_SCALE_FACTOR=2): the board, its numbers, path and walls and the clock are drawn at the screen's
 // resolution, sharp where they are straight and smoothed where they are round, and stay so on repaints.
-#include "board_input.h"
+#include "tests/ui/board_input.h"
 
-#include "board.h"
-#include "board_geometry.h"
-#include "colour_checks.h"
-#include "pixel_colours.h"
+#include "core/board.h"
+#include "tests/ui/colour_checks.h"
+#include "tests/ui/pixel_colours.h"
+#include "ui/board_geometry.h"
 
 #include <QTest>
 

@@ -1,13 +1,13 @@
 // Puzzle IDs through the clipboard in the program's window: Copy Puzzle ID, Paste Puzzle ID opening
 // the puzzle as an open does (one entry of the history), and a damaged ID leaving the board, its
 // picture and the window exactly as they were.
-#include "main_window_fixture.h"
+#include "tests/ui/main_window_fixture.h"
 
-#include "board.h"
-#include "board_history.h"
-#include "open_save_workers.h"
-#include "puzzle_id.h"
-#include "speed_button.h"
+#include "core/board.h"
+#include "io/open_save_workers.h"
+#include "io/puzzle_id.h"
+#include "ui/board_history.h"
+#include "ui/toolkit/speed_button.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,15 +1,15 @@
 // Playing and entering puzzles with real key presses on the shown window: the window keeps the keyboard,
 // the arrows lay and take back the path in play mode and it is judged at the end, and in new mode a cell
 // cursor, drawn over the board only, numbers cells and sets walls.
-#include "board_input.h"
+#include "tests/ui/board_input.h"
 
-#include "board.h"
-#include "board_geometry.h"
-#include "board_search.h"
-#include "path.h"
-#include "search.h"
-#include "speed_button.h"
-#include "pixel_colours.h"
+#include "core/board.h"
+#include "core/path.h"
+#include "core/search.h"
+#include "tests/support/board_search.h"
+#include "tests/ui/pixel_colours.h"
+#include "ui/board_geometry.h"
+#include "ui/toolkit/speed_button.h"
 
 #include <QCheckBox>
 #include <QDir>

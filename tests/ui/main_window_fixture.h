@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Unit1.h"
-#include "main_window.h"
-#include "puzzle_setup.h"
+#include "tests/support/puzzle_setup.h"
+#include "ui/Unit1.h"
+#include "ui/main_window.h"
 
 #include <QAction>
 #include <QSettings>

@@ -1,13 +1,13 @@
 // The program's window: the form as its client area under the menu bar, with its 631 x 615 pixels,
 // every control in its place and the same picture as the form alone; a fixed frame without maximise,
 // centred; the form's caption; closing during a search.
-#include "main_window_fixture.h"
+#include "tests/ui/main_window_fixture.h"
 
-#include "between_slices.h"
+#include "tests/ui/between_slices.h"
 
-#include "board.h"
-#include "paint_box.h"
-#include "speed_button.h"
+#include "core/board.h"
+#include "ui/toolkit/paint_box.h"
+#include "ui/toolkit/speed_button.h"
 
 #include <QLabel>
 #include <QMenuBar>

@@ -1,20 +1,20 @@
 // The menu bar on the program's window: its menus and entries with their keys, entries enabled exactly
 // when their buttons would act, every key and entry running its command, undo and redo named after
 // what they undo, and the About box.
-#include "main_window_fixture.h"
+#include "tests/ui/main_window_fixture.h"
 
-#include "between_slices.h"
+#include "tests/ui/between_slices.h"
 
-#include "board.h"
-#include "board_history.h"
-#include "command_keys.h"
-#include "file_fixtures.h"
-#include "page_links.h"
-#include "paint_box.h"
-#include "path.h"
-#include "open_save_workers.h"
-#include "speed_button.h"
-#include "tag.h"
+#include "core/board.h"
+#include "core/path.h"
+#include "io/open_save_workers.h"
+#include "tests/io/file_fixtures.h"
+#include "ui/board_history.h"
+#include "ui/command_keys.h"
+#include "ui/page_links.h"
+#include "ui/toolkit/paint_box.h"
+#include "ui/toolkit/speed_button.h"
+#include "ui/toolkit/tag.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

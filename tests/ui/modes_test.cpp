@@ -1,10 +1,10 @@
 // The two modes and their commands driven through the real buttons: "new" and "play" with the checks
 // and their messages, the controls of each mode, the board size, "clear" and "original".
-#include "board_input.h"
+#include "tests/ui/board_input.h"
 
-#include "board.h"
-#include "speed_button.h"
-#include "up_down.h"
+#include "core/board.h"
+#include "ui/toolkit/speed_button.h"
+#include "ui/toolkit/up_down.h"
 
 #include <QCheckBox>
 #include <QLabel>

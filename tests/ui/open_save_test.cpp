@@ -2,19 +2,19 @@
 // test and real files in a temporary folder: names and caption, the proposed name, the window rebuilt
 // for an opened board, every refused file and failed write, and the file access behind them: special
 // files refused, saves through links, the longest name.
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
 
-#include "board.h"
-#include "board_geometry.h"
-#include "file_fixtures.h"
-#include "file_format.h"
-#include "open_save_workers.h"
-#include "paint_box.h"
-#include "qt_puzzle_files.h"
-#include "non_regular_files.h"
-#include "speed_button.h"
-#include "up_down.h"
-#include "pixel_colours.h"
+#include "core/board.h"
+#include "io/file_format.h"
+#include "io/open_save_workers.h"
+#include "tests/io/file_fixtures.h"
+#include "tests/io/non_regular_files.h"
+#include "tests/ui/pixel_colours.h"
+#include "ui/board_geometry.h"
+#include "ui/qt_puzzle_files.h"
+#include "ui/toolkit/paint_box.h"
+#include "ui/toolkit/speed_button.h"
+#include "ui/toolkit/up_down.h"
 
 #include <QDir>
 #include <QFile>

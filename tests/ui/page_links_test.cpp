@@ -2,7 +2,7 @@
 // tree and once installed.
 #include <gtest/gtest.h>
 
-#include "page_links.h"
+#include "ui/page_links.h"
 
 #include <QDir>
 #include <QFile>

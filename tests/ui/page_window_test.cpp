@@ -1,12 +1,12 @@
 // Help that always opens: when the browser cannot show a page the window shows it itself, from its file
 // or from the copy built into the program; and whether the desktop has a browser for a page at all.
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
 
-#include "desktop_browser.h"
-#include "image.h"
-#include "page_links.h"
-#include "page_window.h"
-#include "speed_button.h"
+#include "ui/desktop_browser.h"
+#include "ui/page_links.h"
+#include "ui/page_window.h"
+#include "ui/toolkit/image.h"
+#include "ui/toolkit/speed_button.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 // Drawing a path by hand on the real paint box in play mode: the hit zones, steps forward and back with
 // their bars on the path layer, refused steps, presses on and off the path, the judgement at the
 // release, leaving the board, fast drags and corners, and the cases where the mouse must draw nothing.
-#include "board_input.h"
+#include "tests/ui/board_input.h"
 
-#include "board.h"
-#include "path.h"
-#include "board_geometry.h"
-#include "pixel_colours.h"
+#include "core/board.h"
+#include "core/path.h"
+#include "tests/ui/pixel_colours.h"
+#include "ui/board_geometry.h"
 
 #include <QLabel>
 #include <QPointF>

@@ -1,15 +1,15 @@
 // New random puzzle and next random puzzle in the window, by their keys: the dialog's choices, the
 // puzzle in play mode with one solution and its seed in the caption, undo of it, a run stopped with
 // Escape, and requests the generator turns down.
-#include "main_window_fixture.h"
+#include "tests/ui/main_window_fixture.h"
 
-#include "board.h"
-#include "board_history.h"
-#include "command_keys.h"
-#include "fast_search.h"
-#include "generate.h"
-#include "random_puzzle_dialog.h"
-#include "settings.h"
+#include "core/board.h"
+#include "core/fast_search.h"
+#include "core/generate.h"
+#include "ui/board_history.h"
+#include "ui/command_keys.h"
+#include "ui/random_puzzle_dialog.h"
+#include "ui/settings.h"
 
 #include <QLabel>
 #include <QLineEdit>

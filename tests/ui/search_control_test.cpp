@@ -1,15 +1,15 @@
 // The solve and stop commands on real widgets: outcomes, the board and the status line, stopping and
 // closing between slices, the clock's face and hand, and the time text.
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
 
-#include "board.h"
-#include "path.h"
-#include "paint_box.h"
-#include "search.h"
-#include "speed_button.h"
-#include "tag.h"
-#include "timer_unit.h"
-#include "pixel_colours.h"
+#include "core/board.h"
+#include "core/path.h"
+#include "core/search.h"
+#include "tests/ui/pixel_colours.h"
+#include "timer/timer_unit.h"
+#include "ui/toolkit/paint_box.h"
+#include "ui/toolkit/speed_button.h"
+#include "ui/toolkit/tag.h"
 
 #include <QApplication>
 #include <QLabel>

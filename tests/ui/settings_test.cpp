@@ -1,14 +1,14 @@
 // The settings kept between runs: each typed setting read back as written, and the window taking them
 // up: the precheck box, the window's place, the file dialogs' folder and Open Recent.
-#include "main_window_fixture.h"
+#include "tests/ui/main_window_fixture.h"
 
-#include "board.h"
-#include "board_history.h"
-#include "file_fixtures.h"
-#include "open_save_workers.h"
-#include "recent_files_menu.h"
-#include "settings.h"
-#include "speed_button.h"
+#include "core/board.h"
+#include "io/open_save_workers.h"
+#include "tests/io/file_fixtures.h"
+#include "ui/board_history.h"
+#include "ui/recent_files_menu.h"
+#include "ui/settings.h"
+#include "ui/toolkit/speed_button.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,9 +1,9 @@
 // The tooltips of the window's controls: every control has one, commands name their keys, the labels
 // and the clock are explained, and the size arrows show their up-down's tooltip.
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
 
-#include "command_keys.h"
-#include "up_down.h"
+#include "ui/command_keys.h"
+#include "ui/toolkit/up_down.h"
 
 #include <QHelpEvent>
 #include <QTest>

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Unit1.h"
-#include "puzzle_setup.h"
+#include "tests/support/puzzle_setup.h"
+#include "ui/Unit1.h"
 
 namespace lum::test {
 

@@ -1,13 +1,13 @@
 // The main window at start: its state, every control of the layout, the logo and the two links.
-#include "window_fixture.h"
+#include "tests/ui/window_fixture.h"
 
-#include "board.h"
-#include "image.h"
-#include "page_links.h"
-#include "paint_box.h"
-#include "speed_button.h"
-#include "tag.h"
-#include "up_down.h"
+#include "core/board.h"
+#include "ui/page_links.h"
+#include "ui/toolkit/image.h"
+#include "ui/toolkit/paint_box.h"
+#include "ui/toolkit/speed_button.h"
+#include "ui/toolkit/tag.h"
+#include "ui/toolkit/up_down.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // An off-screen 32-bit bitmap with its canvas, at a pixel ratio.
-#include "bitmap.h"
+#include "ui/toolkit/bitmap.h"
 
 #include <QPainter>
 #include <QtMath>

@@ -2,7 +2,7 @@
 // ratio: above 1 it holds that many device pixels along each pixel's side, for sharp high-density screens.
 #pragma once
 
-#include "canvas.h"
+#include "ui/toolkit/canvas.h"
 
 #include <QColor>
 #include <QImage>

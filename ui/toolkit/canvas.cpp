@@ -1,8 +1,8 @@
 // Pixel-exact drawing on a 32-bit bitmap at ratio 1, smoothed above it; the notes say where Qt's
 // conventions need adjusting.
-#include "canvas.h"
+#include "ui/toolkit/canvas.h"
 
-#include "bitmap.h"
+#include "ui/toolkit/bitmap.h"
 
 #include <QFontMetrics>
 #include <QPainter>

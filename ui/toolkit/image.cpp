@@ -1,5 +1,5 @@
 // An image control that can be clicked.
-#include "image.h"
+#include "ui/toolkit/image.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // A paint box with paint and mouse events and an overlay.
-#include "paint_box.h"
+#include "ui/toolkit/paint_box.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // A paint box: a plain rectangle that handlers draw on, with its paint and mouse events and an overlay.
 #pragma once
 
-#include "surface.h"
+#include "ui/toolkit/surface.h"
 
 #include <QWidget>
 

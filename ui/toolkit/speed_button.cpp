@@ -1,5 +1,5 @@
 // Speed buttons and their radio groups.
-#include "speed_button.h"
+#include "ui/toolkit/speed_button.h"
 
 namespace lum {
 

@@ -1,5 +1,5 @@
 // A widget's retained picture, drawn on by handlers and copied to the screen by paint events.
-#include "surface.h"
+#include "ui/toolkit/surface.h"
 
 #include <QPaintEvent>
 #include <QPainter>

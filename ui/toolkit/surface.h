@@ -2,7 +2,7 @@
 // at the screen's pixel ratio.
 #pragma once
 
-#include "bitmap.h"
+#include "ui/toolkit/bitmap.h"
 
 #include <functional>
 

@@ -1,5 +1,5 @@
 // Up-downs and the static text that shows their value.
-#include "up_down.h"
+#include "ui/toolkit/up_down.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>

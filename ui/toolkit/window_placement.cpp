@@ -1,5 +1,5 @@
 // Placing a top-level window on its screen.
-#include "window_placement.h"
+#include "ui/toolkit/window_placement.h"
 
 #include <QScreen>
 #include <QWidget>
