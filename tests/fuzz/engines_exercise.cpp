@@ -7,6 +7,7 @@
 #include "core/board.h"
 #include "core/checks.h"
 #include "core/path.h"
+#include "core/path_board.h"
 #include "core/search.h"
 #include "tests/fuzz/fuzz_checks.h"
 #include "tests/support/board_search.h"
@@ -48,18 +49,12 @@ bool numbersRepeat()
     return false;
 }
 
-// Whether some inner edge has a wall on one of its sides only.
+// Whether some inner edge has a wall on one of its sides only, as the searches read the board.
 bool wallOnOneSide()
 {
-    for (int c = 1; c <= boardCells(); ++c) {
-        const auto cell = static_cast<std::uint8_t>(c);
-        const bool lastColumn = c % hsize == 0, lastRow = c > boardCells() - hsize;
-        if (!lastColumn && !(cells[cell].walls & dirRight) != !(cells[cell + 1].walls & dirLeft))
-            return true;
-        if (!lastRow && !(cells[cell].walls & dirDown) != !(cells[cell + hsize].walls & dirUp))
-            return true;
-    }
-    return false;
+    PathBoard board;
+    board.load(boardState());
+    return board.oneWay;
 }
 
 // Every engine on the puzzle held in the cells (no path). Leaves the fast search's answer in the
