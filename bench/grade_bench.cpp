@@ -25,16 +25,12 @@ std::vector<PathBoard> tenByTen(bool graded, Grade grade)
     std::vector<PathBoard> boards;
     FastSearch search;
     while (boards.size() < (graded ? 4u : 20u)) {
-        if (graded) {
-            if (!generateGradedPuzzle(10, 10, grade, rng))
-                continue;
-        } else if (const std::optional<BoardState> puzzle = generatePuzzle({10, 10, 0, -1}, rng, search)) {
-            setBoardState(*puzzle);
-        } else {
+        const std::optional<BoardState> puzzle =
+            generatePuzzle({10, 10, 0, -1, graded ? std::optional<Grade>(grade) : std::nullopt}, rng, search);
+        if (!puzzle)
             continue;
-        }
         PathBoard board;
-        board.load(boardState());
+        board.load(*puzzle);
         boards.push_back(board);
     }
     return boards;
@@ -70,7 +66,8 @@ void generateGraded(benchmark::State& state, int side, Grade grade)
     std::vector<int> numbers, walls;
     int failed = 0;
     for (auto _ : state) {
-        if (generateGradedPuzzle(side, side, grade, rng)) {
+        if (const std::optional<BoardState> puzzle = generateGradedPuzzle(side, side, grade, rng)) {
+            setBoardState(*puzzle);
             numbers.push_back(maxNumber);
             walls.push_back(innerWalls());
         } else {

@@ -43,15 +43,6 @@ std::string readCount(const char* option, const std::string& text, long long lea
     return "";
 }
 
-// The grade named "easy", "medium" or "hard".
-Grade gradeNamed(const std::string& name)
-{
-    for (Grade grade : {Grade::easy, Grade::medium})
-        if (name == gradeName(grade))
-            return grade;
-    return Grade::hard;
-}
-
 // The counts of generate as given on the command line; unset for the defaults.
 struct GenerateCounts {
     std::optional<std::string> numbers, walls, seed, count;

@@ -9,7 +9,6 @@
 #include "cli/stop_signal.h"
 #include "core/board.h"
 #include "core/generate.h"
-#include "core/graded_generate.h"
 #include "io/puzzle_id.h"
 
 namespace lum::cli {
@@ -50,17 +49,13 @@ int generateCommand(const GenerateOptions& options, std::ostream& out, std::ostr
     PuzzleRequest request;
     request.numbers = options.numbers;
     request.walls = options.walls;
+    request.grade = options.grade;
     if (!readSize(options.size, request)) {
         err << "lum-cli: generate: " << options.size << ": give the size as columns x rows, such as 8x8\n";
         return exitBadInput;
     }
     if (const std::string problem = requestProblem(request); !problem.empty()) {
         err << "lum-cli: generate: " << problem << '\n';
-        return exitBadInput;
-    }
-    const bool graded = options.grade.has_value();
-    if (graded && (options.numbers != 0 || options.walls != -1)) {
-        err << "lum-cli: generate: --grade chooses the numbers and walls itself\n";
         return exitBadInput;
     }
     const std::uint32_t seed = options.seedGiven ? options.seed : std::random_device{}();
@@ -71,30 +66,22 @@ int generateCommand(const GenerateOptions& options, std::ostream& out, std::ostr
     for (int index = 1; index <= options.count; ++index) {
         const std::string file = seriesName(options.output, index, options.count);
         const std::string shown = printableName(file);
-        bool made = false;
-        if (graded) {
-            made = generateGradedPuzzle(request.columns, request.rows, *options.grade, rng, limits);
-        } else if (const std::optional<BoardState> puzzle = generatePuzzle(request, rng, search, limits)) {
-            setBoardState(*puzzle);
-            made = true;
-        }
-        if (!made) {
+        const std::optional<BoardState> puzzle = generatePuzzle(request, rng, search, limits);
+        if (!puzzle) {
             if (stopRequested)
                 return exitStopped;
-            if (graded)
-                err << "lum-cli: " << shown << ": no " << gradeName(*options.grade) << " puzzle turned up\n";
-            else
-                err << "lum-cli: " << shown << ": no puzzle with exactly one solution turned up; allow more numbers or walls\n";
+            err << "lum-cli: " << shown << ": " << shortfall(request) << '\n';
             return exitFailed;
         }
+        setBoardState(*puzzle);
         if (const PuzzleFileSave save = savePuzzleFile(file); !save.ok()) {
             err << "lum-cli: " << shown << ": not saved: " << save.problem() << '\n';
             return exitBadInput;
         }
         out << shown << ": " << int{hsize} << " x " << int{vsize} << ", " << int{maxNumber} << " numbers, "
             << innerWalls() << " walls";
-        if (graded)
-            out << ", " << gradeName(*options.grade);
+        if (request.grade)
+            out << ", " << gradeName(*request.grade);
         out << " (seed " << seed;
         if (options.count > 1)
             out << ", puzzle " << index;

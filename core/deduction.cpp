@@ -35,6 +35,14 @@ const char* gradeName(Grade grade)
     return names[static_cast<int>(grade)];
 }
 
+std::optional<Grade> gradeNamed(std::string_view name)
+{
+    for (Grade grade : {Grade::easy, Grade::medium, Grade::hard, Grade::search, Grade::none})
+        if (name == gradeName(grade))
+            return grade;
+    return std::nullopt;
+}
+
 Grade ruleLevel(Rule rule)
 {
     return rule <= Rule::numberOrder ? Grade::easy : rule == Rule::trial ? Grade::hard : Grade::medium;

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/path_board.h"
@@ -33,6 +35,9 @@ enum class Grade : std::uint8_t { easy, medium, hard, search, none };
 // Short names, as lum-cli prints them: "only-choice", ... and "easy", ...
 const char* ruleName(Rule rule);
 const char* gradeName(Grade grade);
+
+// The grade of that short name; nothing for a name no grade has.
+std::optional<Grade> gradeNamed(std::string_view name);
 
 // The lowest level that has the rule.
 Grade ruleLevel(Rule rule);

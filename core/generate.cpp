@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/board.h"
+#include "core/graded_generate.h"
 #include "core/random_path.h"
 
 namespace lum {
@@ -187,7 +188,18 @@ std::string requestProblem(const PuzzleRequest& request)
     const int room = innerEdges(request.columns, request.rows) - (count - 1);
     if (request.walls < -1 || request.walls > room)
         return "a path through every cell leaves room for at most " + std::to_string(room) + " walls";
+    if (request.grade && *request.grade > Grade::hard)
+        return "a puzzle is made easy, medium or hard";
+    if (request.grade && (request.numbers != 0 || request.walls != -1))
+        return "a grade chooses the numbers and walls itself";
     return "";
+}
+
+std::string shortfall(const PuzzleRequest& request)
+{
+    if (request.grade)
+        return std::string("no ") + gradeName(*request.grade) + " puzzle turned up";
+    return "no puzzle with exactly one solution turned up; allow more numbers or walls";
 }
 
 std::optional<BoardState> generatePuzzle(const PuzzleRequest& request, std::mt19937& rng, FastSearch& search,
@@ -195,6 +207,8 @@ std::optional<BoardState> generatePuzzle(const PuzzleRequest& request, std::mt19
 {
     if (!requestProblem(request).empty())
         return std::nullopt;
+    if (request.grade)
+        return generateGradedPuzzle(request.columns, request.rows, *request.grade, rng, limits);
     const int count = request.columns * request.rows;
     const int mostMarks = request.numbers != 0 ? request.numbers : std::min(maxFileNumber, count);
     // Numbers spread along the path from the start: about one for every twelve cells.

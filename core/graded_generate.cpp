@@ -16,9 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/board.h"
-#include "core/checks.h"
-#include "core/generate.h"
 #include "core/path_board.h"
 #include "core/random_path.h"
 
@@ -103,17 +100,23 @@ public:
         return clues;
     }
 
-    // Puts the puzzle on the board globals and runs the numbering check.
-    void publish() const
+    // The puzzle as a board value: a wall on each side of a closed edge (the border's too), and
+    // the start, end and top numbers as the numbering check finds them.
+    BoardState state() const
     {
-        resizeBoard(static_cast<std::uint8_t>(board_.columns), static_cast<std::uint8_t>(board_.count / board_.columns));
+        BoardState state{};
+        state.hsize = static_cast<std::uint8_t>(board_.columns);
+        state.vsize = static_cast<std::uint8_t>(board_.count / board_.columns);
         for (int c = 1; c <= board_.count; ++c) {
-            cells[c].number = board_.number[c];
+            state.cells[c].number = board_.number[c];
             for (int k = 0; k < 4; ++k)
                 if (board_.step[c][k] == 0)
-                    cells[c].walls |= compass[k];
+                    state.cells[c].walls |= compass[k];
         }
-        checkNumbering();
+        state.startCell = board_.start;
+        state.endCell = board_.end;
+        state.maxNumber = board_.top;
+        return state;
     }
 
 private:
@@ -333,7 +336,8 @@ private:
 
 }  // namespace
 
-bool generateGradedPuzzle(int columns, int rows, Grade grade, std::mt19937& rng, const SearchLimits& limits)
+std::optional<BoardState> generateGradedPuzzle(int columns, int rows, Grade grade, std::mt19937& rng,
+                                               const SearchLimits& limits)
 {
     const Grade build = std::min(grade, Grade::medium);
     const Grade lower = static_cast<Grade>(std::max(0, static_cast<int>(grade) - 1));
@@ -350,7 +354,7 @@ bool generateGradedPuzzle(int columns, int rows, Grade grade, std::mt19937& rng,
                 maker.swap(build);
             }
             if (maker.stopped())
-                return false;
+                return std::nullopt;
             if (maker.solves(build) && (grade != build || grade == Grade::easy || !maker.solves(lower)))
                 made.push_back(maker);
         }
@@ -359,14 +363,12 @@ bool generateGradedPuzzle(int columns, int rows, Grade grade, std::mt19937& rng,
             // Swaps may have left a clue that can go now; for the hard grade, the hard rules let more go.
             maker.prune(grade);
             if (maker.stopped())
-                return false;
-            if (grade == Grade::easy || !maker.solves(lower)) {
-                maker.puzzle().publish();
-                return true;
-            }
+                return std::nullopt;
+            if (grade == Grade::easy || !maker.solves(lower))
+                return maker.puzzle().state();
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace lum

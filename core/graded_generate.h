@@ -1,20 +1,24 @@
 // Making puzzles of a chosen grade with few clues.
 #pragma once
 
+#include <optional>
 #include <random>
 
+#include "core/board.h"
 #include "core/deduction.h"
-#include "core/fast_search.h"
+#include "core/search_limits.h"
 
 namespace lum {
 
-// Puts a new puzzle of `columns` x `rows` cells (3..10 each) and grade `grade` (easy, medium or
-// hard) on the board, path fields empty and the numbering check run. It lays a random path, numbers
+// A new puzzle of `columns` x `rows` cells (3..10 each) and grade `grade` (easy, medium or hard) as a
+// board value, path fields empty and what the numbering check finds filled in. It lays a random path, numbers
 // its ends and a few cells along it and walls off every edge it does not use, then takes clues away
 // one at a time in random order, each as long as the rules of the grade still solve the puzzle (so
 // it keeps exactly one solution): no clue left can go. The same arguments and generator state give
-// the same puzzle. False when no puzzle of exactly that grade turned up within the attempts it
-// makes, or when the poll of `limits` stopped it.
-bool generateGradedPuzzle(int columns, int rows, Grade grade, std::mt19937& rng, const SearchLimits& limits = {});
+// the same puzzle. Nothing when no puzzle of exactly that grade turned up within the attempts it
+// makes, or when the poll of `limits` stopped it. It never reads or writes the program's board, so
+// it may run on any thread.
+[[nodiscard]] std::optional<BoardState> generateGradedPuzzle(int columns, int rows, Grade grade, std::mt19937& rng,
+                                                           const SearchLimits& limits = {});
 
 }  // namespace lum

@@ -70,17 +70,17 @@ void TForm1::makeRandomPuzzle(const PuzzleRequest& request, std::uint32_t seed)
         std::mt19937 rng(seed);
         const std::optional<BoardState> puzzle = generatePuzzle(request, rng, search, limits);
         const bool stopped = !puzzle && limits.poll(0);
-        return std::function<void()>([this, puzzle, stopped, seed] {
+        return std::function<void()>([this, request, puzzle, stopped, seed] {
             setSearching(false);
             if (!puzzle) {
-                msglabel->setText(stopped ? "Search terminated."
-                                          : "No puzzle with exactly one solution turned up; allow more numbers or walls.");
+                msglabel->setText(stopped ? QString("Search terminated.") : sentence(shortfall(request)));
                 return;
             }
             history->runCommand("New random puzzle", [&] {
                 setBoardState(*puzzle);
-                // Not saved: it has no file, and the seed names it.
-                gameName = "random puzzle, seed " + std::to_string(seed);
+                // Not saved: it has no file, and the seed (with the grade) names it.
+                const std::string grade = request.grade ? std::string(gradeName(*request.grade)) + " " : "";
+                gameName = "random " + grade + "puzzle, seed " + std::to_string(seed);
                 dragState = dragIdle;
                 rebuildBoard();
             });

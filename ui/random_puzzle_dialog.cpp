@@ -4,6 +4,7 @@
 
 #include "core/board.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -11,6 +12,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+
+#include <iterator>
 
 namespace lum {
 
@@ -26,6 +29,9 @@ QSpinBox* spinBox(const char* name, int lowest, int highest, int value, const QS
     return box;
 }
 
+// The grades a random puzzle can be asked for, after "any" at index 0.
+constexpr Grade grades[] = {Grade::easy, Grade::medium, Grade::hard};
+
 // The most inner walls a path through every cell leaves room for, on the largest board.
 constexpr int mostWalls = (maxSize - 1) * maxSize * 2 - (maxSize * maxSize - 1);
 
@@ -37,6 +43,16 @@ RandomPuzzleDialog::RandomPuzzleDialog(const PuzzleRequest& request, std::uint32
     setWindowTitle("New random puzzle");
     columns_ = spinBox("columns", minSize, maxSize, request.columns, "columns of the board, 3 to 10", this);
     rows_ = spinBox("rows", minSize, maxSize, request.rows, "rows of the board, 3 to 10", this);
+    grade_ = new QComboBox(this);
+    grade_->setObjectName("grade");
+    grade_->addItem("any");
+    for (Grade grade : grades)
+        grade_->addItem(gradeName(grade));
+    for (int i = 0; i < static_cast<int>(std::size(grades)); ++i)
+        if (request.grade == grades[i])
+            grade_->setCurrentIndex(i + 1);
+    grade_->setToolTip("easy, medium or hard: few clues, solved by reasoning of that level (see the help);\n"
+                       "any: the numbers and walls below");
     // Their lowest values stand for "automatic": 1 numbers, -1 walls.
     numbers_ = spinBox("numbers", 1, maxFileNumber, request.numbers == 0 ? 1 : request.numbers,
                        "numbered cells, 2 to 15; automatic: as few as it takes", this);
@@ -52,6 +68,12 @@ RandomPuzzleDialog::RandomPuzzleDialog(const PuzzleRequest& request, std::uint32
     ok_ = buttons->button(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const auto gradeChosen = [this] {
+        numbers_->setEnabled(grade_->currentIndex() == 0);
+        walls_->setEnabled(grade_->currentIndex() == 0);
+    };
+    connect(grade_, &QComboBox::currentIndexChanged, this, gradeChosen);
+    gradeChosen();
     // A seed beyond 32 bits cannot be taken.
     connect(seed_, &QLineEdit::textChanged, this, [this] {
         bool ok = false;
@@ -62,6 +84,7 @@ RandomPuzzleDialog::RandomPuzzleDialog(const PuzzleRequest& request, std::uint32
     auto* form = new QFormLayout(this);
     form->addRow("&Columns:", columns_);
     form->addRow("&Rows:", rows_);
+    form->addRow("&Grade:", grade_);
     form->addRow("&Numbers:", numbers_);
     form->addRow("&Walls:", walls_);
     form->addRow("&Seed:", seed_);
@@ -73,6 +96,10 @@ PuzzleRequest RandomPuzzleDialog::request() const
     PuzzleRequest request;
     request.columns = columns_->value();
     request.rows = rows_->value();
+    if (grade_->currentIndex() > 0) {
+        request.grade = grades[grade_->currentIndex() - 1];
+        return request;
+    }
     request.numbers = numbers_->value() == numbers_->minimum() ? 0 : numbers_->value();
     request.walls = walls_->value();
     return request;

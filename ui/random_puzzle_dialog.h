@@ -1,5 +1,5 @@
-// The dialog of "New random puzzle": the board's size, the numbers and walls (each automatic or a
-// count) and the seed of the generator's random choices.
+// The dialog of "New random puzzle": the board's size, the grade (or any), the numbers and walls
+// (each automatic or a count) and the seed of the generator's random choices.
 #pragma once
 
 #include "core/generate.h"
@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -17,17 +18,19 @@ namespace lum {
 class RandomPuzzleDialog : public QDialog {
     Q_OBJECT
 public:
-    // Starts with the request's choices and the seed; its fields are named columns, rows, numbers,
-    // walls and seed.
+    // Starts with the request's choices and the seed; its fields are named columns, rows, grade,
+    // numbers, walls and seed. The numbers and walls are the grade's to choose while one is chosen.
     RandomPuzzleDialog(const PuzzleRequest& request, std::uint32_t seed, QWidget* parent = nullptr);
 
-    // The choices as they stand: automatic numbers as 0, automatic walls as -1.
+    // The choices as they stand: automatic numbers as 0, automatic walls as -1, and so they are
+    // with a grade.
     PuzzleRequest request() const;
     std::uint32_t seed() const;
 
 private:
     QSpinBox* columns_;
     QSpinBox* rows_;
+    QComboBox* grade_;
     QSpinBox* numbers_;
     QSpinBox* walls_;
     QLineEdit* seed_;

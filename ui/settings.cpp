@@ -17,6 +17,7 @@ const char* const randomColumnsKey = "random/columns";
 const char* const randomRowsKey = "random/rows";
 const char* const randomNumbersKey = "random/numbers";
 const char* const randomWallsKey = "random/walls";
+const char* const randomGradeKey = "random/grade";
 
 }  // namespace
 
@@ -60,6 +61,10 @@ std::optional<PuzzleRequest> Settings::randomPuzzleRequest() const
     request.rows = store_.value(randomRowsKey).toInt();
     request.numbers = store_.value(randomNumbersKey, 0).toInt();
     request.walls = store_.value(randomWallsKey, -1).toInt();
+    // Only a grade a random puzzle can have; anything else is "any".
+    const std::optional<Grade> grade = gradeNamed(store_.value(randomGradeKey).toString().toStdString());
+    if (grade && *grade <= Grade::hard)
+        request.grade = grade;
     return request;
 }
 
@@ -69,6 +74,7 @@ void Settings::setRandomPuzzleRequest(const PuzzleRequest& request)
     store_.setValue(randomRowsKey, request.rows);
     store_.setValue(randomNumbersKey, request.numbers);
     store_.setValue(randomWallsKey, request.walls);
+    store_.setValue(randomGradeKey, request.grade ? gradeName(*request.grade) : "any");
 }
 
 void Settings::setPrecheck(bool on)

@@ -34,7 +34,7 @@ public:
     bool deadEndWarning() const;
     void setDeadEndWarning(bool on);
 
-    // The size, numbers and walls of the last random puzzle asked for; nothing before the first.
+    // The size, grade, numbers and walls of the last random puzzle asked for; nothing before the first.
     std::optional<PuzzleRequest> randomPuzzleRequest() const;
     void setRandomPuzzleRequest(const PuzzleRequest& request);
 

@@ -118,7 +118,7 @@ TEST(GenerateCommand, GradeMakesAPuzzleOfThatGradeWithOneSolution)
     const std::string file = (dir.path() / "L_x").string();
     CliRun run = runLumCli({"generate", "6x6", "--grade", "medium", "--numbers", "6", "-o", file});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "lum-cli: generate: --grade chooses the numbers and walls itself\n");
+    EXPECT_EQ(run.err, "lum-cli: generate: a grade chooses the numbers and walls itself\n");
     EXPECT_EQ(runLumCli({"generate", "6x6", "--grade", "tricky", "-o", file}).status, 2);
 
     // Without --grade nothing changes: the same seed gives the same file as before.

@@ -137,6 +137,9 @@ TEST(Generate, ImpossibleRequestsAreTurnedDown)
         {{3, 3, 10, -1}, "a puzzle holds 2 to 9 numbers"},
         {{3, 3, 0, 5}, "a path through every cell leaves room for at most 4 walls"},
         {{3, 3, 0, -2}, "a path through every cell leaves room for at most 4 walls"},
+        {{5, 5, 0, -1, Grade::search}, "a puzzle is made easy, medium or hard"},
+        {{5, 5, 4, -1, Grade::easy}, "a grade chooses the numbers and walls itself"},
+        {{5, 5, 0, 2, Grade::hard}, "a grade chooses the numbers and walls itself"},
     };
     std::mt19937 rng(1);
     for (const auto& c : cases) {

@@ -2,6 +2,7 @@
 // go, the same puzzle for the same seed, and stopping.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -81,10 +82,18 @@ TEST(GradedGenerate, PuzzlesHaveTheGradeAskedOneSolutionAndNoSpareClue)
     for (const auto& r : requests) {
         const std::string what = std::to_string(r.columns) + " x " + std::to_string(r.rows) + " " + gradeName(r.grade);
         std::mt19937 rng(r.seed);
-        ASSERT_TRUE(generateGradedPuzzle(r.columns, r.rows, r.grade, rng)) << what;
+        lum::test::numberedBoard(4, 4, {{1, 1}, {16, 2}});
+        const BoardState before = boardState();
+        const std::optional<BoardState> puzzle = generateGradedPuzzle(r.columns, r.rows, r.grade, rng);
+        ASSERT_TRUE(puzzle) << what;
+        EXPECT_TRUE(sameBoard(boardState(), before)) << what;  // the program's board is left alone
+        setBoardState(*puzzle);
         EXPECT_EQ(hsize, r.columns) << what;
         EXPECT_EQ(vsize, r.rows) << what;
         ASSERT_TRUE(checkNumbering()) << what;
+        EXPECT_EQ(startCell, puzzle->startCell) << what;  // the numbering check's findings came filled in
+        EXPECT_EQ(endCell, puzzle->endCell) << what;
+        EXPECT_EQ(maxNumber, puzzle->maxNumber) << what;
         EXPECT_LE(maxNumber, maxFileNumber) << what;
         int numbered = 0;
         for (int c = 1; c <= boardCells(); ++c)
@@ -102,16 +111,20 @@ TEST(GradedGenerate, PuzzlesHaveTheGradeAskedOneSolutionAndNoSpareClue)
 
 TEST(GradedGenerate, TheSameSeedGivesTheSamePuzzle)
 {
-    auto make = [](unsigned seed) {
+    auto graded = [](unsigned seed) {
         std::mt19937 rng(seed);
-        EXPECT_TRUE(generateGradedPuzzle(6, 5, Grade::medium, rng));
-        std::vector<std::pair<int, int>> clues;
-        for (int c = 1; c <= boardCells(); ++c)
-            clues.push_back({cells[c].number, cells[c].walls});
-        return clues;
+        const std::optional<BoardState> puzzle = generateGradedPuzzle(6, 5, Grade::medium, rng);
+        EXPECT_TRUE(puzzle);
+        return puzzle.value_or(BoardState{});
     };
-    EXPECT_EQ(make(9), make(9));
-    EXPECT_NE(make(9), make(10));
+    EXPECT_TRUE(sameBoard(graded(9), graded(9)));
+    EXPECT_FALSE(sameBoard(graded(9), graded(10)));
+    // A request with a grade is the graded generator's.
+    std::mt19937 rng(9);
+    const std::optional<BoardState> requested =
+        generatePuzzle({6, 5, 0, -1, Grade::medium}, rng, lum::test::testSearch());
+    ASSERT_TRUE(requested);
+    EXPECT_TRUE(sameBoard(*requested, graded(9)));
 }
 
 TEST(GradedGenerate, ThePollCanStopIt)

@@ -1,19 +1,23 @@
 // New random puzzle and next random puzzle in the window, by their keys: the dialog's choices, the
-// puzzle in play mode with one solution and its seed in the caption, undo of it, a run stopped with
-// Escape, and requests the generator turns down.
+// puzzle in play mode with one solution and its seed in the caption, undo of it, a graded puzzle, a
+// run stopped with Escape, and requests the generator turns down.
 #include "tests/ui/main_window_fixture.h"
 
 #include "core/board.h"
+#include "core/deduction.h"
 #include "core/fast_search.h"
+#include "core/path_board.h"
 #include "core/generate.h"
 #include "ui/board_history.h"
 #include "ui/command_keys.h"
 #include "ui/random_puzzle_dialog.h"
 #include "ui/settings.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSemaphore>
+#include <QSettings>
 #include <QSpinBox>
 
 #include <optional>
@@ -32,6 +36,7 @@ struct Choices {
     int numbers;
     int walls;
     QString seed;
+    QString grade = "any";
 };
 
 class RandomPuzzleTest : public MainWindowTest {
@@ -45,8 +50,13 @@ protected:
             dialog.findChild<QSpinBox*>("columns")->setValue(choices.columns);
             dialog.findChild<QSpinBox*>("rows")->setValue(choices.rows);
             QSpinBox* numbers = dialog.findChild<QSpinBox*>("numbers");
+            QSpinBox* walls = dialog.findChild<QSpinBox*>("walls");
             numbers->setValue(choices.numbers == 0 ? numbers->minimum() : choices.numbers);
-            dialog.findChild<QSpinBox*>("walls")->setValue(choices.walls);
+            walls->setValue(choices.walls);
+            dialog.findChild<QComboBox*>("grade")->setCurrentText(choices.grade);
+            // A grade chooses the numbers and walls.
+            numbersAndWallsOpen = numbers->isEnabled() && walls->isEnabled();
+            EXPECT_EQ(numbers->isEnabled(), walls->isEnabled());
             dialog.findChild<QLineEdit*>("seed")->setText(choices.seed);
             return true;
         };
@@ -84,6 +94,7 @@ protected:
     const QKeySequence nextRandom{Qt::CTRL | Qt::SHIFT | Qt::Key_N};
     PuzzleRequest offered;
     QString offeredSeed;
+    bool numbersAndWallsOpen = false;
 };
 
 TEST_F(RandomPuzzleTest, NewRandomPuzzleIsPlayedWithOneSolutionAndUndoesInOne)
@@ -142,6 +153,35 @@ TEST_F(RandomPuzzleTest, NextRandomPuzzleRepeatsTheChoicesWithAFreshSeed)
     run(newRandom);
     EXPECT_EQ(offered.numbers, 9);
     EXPECT_EQ(offered.walls, -1);
+}
+
+TEST_F(RandomPuzzleTest, AGradedPuzzleHasTheGradeAndFewClues)
+{
+    answerWith({6, 6, 0, -1, "3", "medium"});
+    run(newRandom);
+    EXPECT_FALSE(numbersAndWallsOpen);
+    EXPECT_EQ(form.mode, modePlay);
+    EXPECT_EQ(window.windowTitle(), "lum: random medium puzzle, seed 3");
+    // As lum-cli generate 6x6 --grade medium --seed 3 makes it: the medium rules solve it, the easy ones do not.
+    PuzzleRequest medium{6, 6, 0, -1, Grade::medium};
+    EXPECT_EQ(puzzleText(boardState()), expectedPuzzle(medium, 3));
+    PathBoard board;
+    board.load(boardState());
+    EXPECT_EQ(DeductionSolver(board).solve(Grade::medium), SolveOutcome::solved);
+    EXPECT_NE(DeductionSolver(board).solve(Grade::easy), SolveOutcome::solved);
+    EXPECT_EQ(Settings().randomPuzzleRequest()->grade, Grade::medium);
+
+    // The next dialog offers the grade; "any" gives the numbers and walls back.
+    answerWith({5, 4, 0, 2, "5", "any"});
+    run(newRandom);
+    EXPECT_EQ(offered.grade, Grade::medium);
+    EXPECT_TRUE(numbersAndWallsOpen);
+    EXPECT_EQ(window.windowTitle(), "lum: random puzzle, seed 5");
+    EXPECT_EQ(innerWalls(), 2);
+    EXPECT_FALSE(Settings().randomPuzzleRequest()->grade);
+    // A grade no random puzzle can have, as a hand-edited settings file may hold, reads as "any".
+    QSettings().setValue("random/grade", "search");
+    EXPECT_FALSE(Settings().randomPuzzleRequest()->grade);
 }
 
 // The worker is held at its start while the test presses Escape.
