@@ -192,18 +192,30 @@ void hintOnASpoiledPath(FastSearch& search, const DrawnPath& d)
         benchmark::DoNotOptimize(search.goodBeginning(d.board, d.spoiled));
 }
 
-// The dead-end check after a step, and back to the last good step: the longest good beginning.
+// Back to the last good step: the longest good beginning.
 void goodBeginningOfASpoiledPath(FastSearch& search, const DrawnPath& d)
 {
-    SearchLimits limits;
-    limits.maxNodes = 1'000'000;  // as the window's dead-end check
-    benchmark::DoNotOptimize(search.goodBeginning(d.board, d.spoiled, limits));
+    benchmark::DoNotOptimize(search.goodBeginning(d.board, d.spoiled));
 }
 
-// The dead-end check after a step that keeps the path good: one question.
-void goodBeginningOfAGoodPath(FastSearch& search, const DrawnPath& d)
+// The window's dead-end check after a step, bounded as there.
+void deadEndCheck(FastSearch& search, const std::vector<std::uint8_t>& drawn, const BoardState& board)
 {
-    benchmark::DoNotOptimize(search.goodBeginning(d.board, d.good));
+    SearchLimits limits;
+    limits.maxNodes = 1'000'000;
+    benchmark::DoNotOptimize(search.enteredDeadEnd(board, drawn, limits));
+}
+
+// After a step that spoils the path: two questions.
+void deadEndCheckOnASpoiledPath(FastSearch& search, const DrawnPath& d)
+{
+    deadEndCheck(search, d.spoiled, d.board);
+}
+
+// After a step that keeps the path good: one question.
+void deadEndCheckOnAGoodPath(FastSearch& search, const DrawnPath& d)
+{
+    deadEndCheck(search, d.good, d.board);
 }
 
 void countTwo(FastSearch& search, const DrawnPath& d)
@@ -215,9 +227,11 @@ void countTwo(FastSearch& search, const DrawnPath& d)
 
 BENCHMARK_CAPTURE(windowCommand, hintOnAGoodPath10x10, hintOnAGoodPath)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(windowCommand, hintOnASpoiledPath10x10, hintOnASpoiledPath)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(windowCommand, deadEndCheckOnAGoodPath10x10, goodBeginningOfAGoodPath)
+BENCHMARK_CAPTURE(windowCommand, deadEndCheckOnAGoodPath10x10, deadEndCheckOnAGoodPath)
     ->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(windowCommand, deadEndCheckAndBackToGood10x10, goodBeginningOfASpoiledPath)
+BENCHMARK_CAPTURE(windowCommand, deadEndCheckOnASpoiledPath10x10, deadEndCheckOnASpoiledPath)
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(windowCommand, backToGood10x10, goodBeginningOfASpoiledPath)
     ->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(windowCommand, countSolutions10x10, countTwo)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(againstTheSliceSearch, solved7x8, solved7x8)->Unit(benchmark::kMillisecond);

@@ -393,31 +393,49 @@ SolutionCount FastSearch::count(const BoardState& board, int limit, const Search
     return {engine->solutions(), w == Walk::stopped, engine->steps(), engine->branches(), engine->lastFound()};
 }
 
+SearchOutcome FastSearch::completes(const BoardState& board, const std::vector<std::uint8_t>& begun,
+                                   const SearchLimits& limits)
+{
+    const auto engine = std::make_unique<PathEngine>(board, limits, true, *tables_);
+    engine->limit = 1;
+    switch (engine->run(begun)) {
+    case Walk::found: return SearchOutcome::solved;
+    case Walk::stopped: return SearchOutcome::stopped;
+    case Walk::empty: break;
+    }
+    return SearchOutcome::noSolution;
+}
+
+bool FastSearch::enteredDeadEnd(const BoardState& board, const std::vector<std::uint8_t>& drawn,
+                                const SearchLimits& limits)
+{
+    return !drawn.empty() && completes(board, drawn, limits) == SearchOutcome::noSolution &&
+           completes(board, {drawn.begin(), drawn.end() - 1}, limits) == SearchOutcome::solved;
+}
+
 // Some solution begins with every beginning of a path that one begins with: a binary search over
-// the lengths, each asking the counter for one solution from there.
+// the lengths, each asking whether a solution begins so.
 GoodBeginning FastSearch::goodBeginning(const BoardState& board, const std::vector<std::uint8_t>& drawn,
                                         const SearchLimits& limits)
 {
-    const auto completes = [&](int cells, bool& stopped) {
-        const auto engine = std::make_unique<PathEngine>(board, limits, true, *tables_);
-        engine->limit = 1;
-        const Walk w = engine->run({drawn.begin(), drawn.begin() + cells});
-        stopped = w == Walk::stopped;
-        return w == Walk::found;
+    bool stopped = false;
+    const auto good = [&](int cells) {
+        const SearchOutcome outcome = completes(board, {drawn.begin(), drawn.begin() + cells}, limits);
+        stopped = outcome == SearchOutcome::stopped;
+        return outcome == SearchOutcome::solved;
     };
     if (drawn.empty())
         return {0, false};
-    bool stopped = false;
-    if (completes(static_cast<int>(drawn.size()), stopped) || stopped)
+    if (good(static_cast<int>(drawn.size())) || stopped)
         return {static_cast<int>(drawn.size()), stopped};
-    int good = 0, bad = static_cast<int>(drawn.size());  // some solution begins with the first `good` cells, none with `bad`
-    while (bad - good > 1) {
-        const int middle = (good + bad) / 2;
-        (completes(middle, stopped) ? good : bad) = middle;
+    int longest = 0, shortestBad = static_cast<int>(drawn.size());
+    while (shortestBad - longest > 1) {
+        const int middle = (longest + shortestBad) / 2;
+        (good(middle) ? longest : shortestBad) = middle;
         if (stopped)
-            return {good, true};
+            return {longest, true};
     }
-    return {good, false};
+    return {longest, false};
 }
 
 }  // namespace lum

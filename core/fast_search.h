@@ -63,6 +63,17 @@ public:
     FastSearchResult solveFrom(const BoardState& board, const std::vector<std::uint8_t>& begun,
                                const SearchLimits& limits = {});
 
+    // Whether some solution begins with the path `begun` (start first; empty for the puzzle as a
+    // whole): solved when one does, without building it.
+    SearchOutcome completes(const BoardState& board, const std::vector<std::uint8_t>& begun,
+                            const SearchLimits& limits = {});
+
+    // Whether the last step of the path `drawn` (start first) took it into a dead end: no solution
+    // begins with the path, and one begins with the path before that step. False when a bound of
+    // `limits` ended either question first.
+    bool enteredDeadEnd(const BoardState& board, const std::vector<std::uint8_t>& drawn,
+                        const SearchLimits& limits = {});
+
     // How much of the path `drawn` (start first) some solution begins with; the answer for a path
     // that can still be completed is the whole path.
     GoodBeginning goodBeginning(const BoardState& board, const std::vector<std::uint8_t>& drawn,

@@ -113,10 +113,9 @@ void TForm1::warnOfDeadEnd()
     const std::vector<std::uint8_t> drawn = drawnPath();
     SearchLimits limits;
     limits.maxNodes = deadEndCheckNodes;
-    const GoodBeginning good = fastTask->idleSearch().goodBeginning(boardState(), drawn, limits);
     // Only the step that ended the last good beginning: the steps after it are told nothing new.
-    if (!good.stopped && good.cells == static_cast<int>(drawn.size()) - 1)
-        emit note(deadEndText(good.cells));
+    if (fastTask->idleSearch().enteredDeadEnd(boardState(), drawn, limits))
+        emit note(deadEndText(static_cast<int>(drawn.size()) - 1));
 }
 
 void TForm1::setDeadEndWarning(bool on)

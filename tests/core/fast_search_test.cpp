@@ -380,6 +380,18 @@ TEST(FastSearch, SolveFromAndGoodBeginningJudgeADrawnPath)
     EXPECT_EQ(search.solveFrom(board, {1, 3}).outcome, SearchOutcome::noSolution);
     EXPECT_EQ(search.solveFrom(board, {1, 2, 3, 4}).outcome, SearchOutcome::noSolution);
     EXPECT_EQ(search.goodBeginning(board, {1, 2, 3, 4}).cells, 3);
+
+    // The dead end is entered by the step onto 10 only: before it the path is good, after it the
+    // path was already lost.
+    const struct {
+        std::vector<std::uint8_t> drawn;
+        bool entered;
+    } steps[] = {{{}, false}, {{1, 5, 9}, false}, {{1, 5, 9, 10}, true}, {{1, 5, 9, 10, 6}, false}, {{1, 2, 3, 4}, true}};
+    for (const auto& step : steps)
+        EXPECT_EQ(search.enteredDeadEnd(board, step.drawn), step.entered) << step.drawn.size() << " cells";
+    SearchLimits oneNode;
+    oneNode.maxNodes = 1;
+    EXPECT_FALSE(search.enteredDeadEnd(board, {1, 5, 9, 10}, oneNode));  // stopped: nothing said
 }
 
 TEST(FastSearch, GoodBeginningOfAPuzzleWithoutSolutionIsEmpty)
