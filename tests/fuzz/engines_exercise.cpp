@@ -19,11 +19,12 @@ namespace lum::fuzz {
 
 namespace {
 
-// Each size runs from 3 to 5: under the sanitizers the counter and the fast search need up to a
-// few milliseconds on a 5 x 5 board, and tens of milliseconds on many 6 x 6 ones.
-constexpr int sizeChoices = 3;
+// Each size runs from 3 to 6: under the sanitizers the counter and the fast search need up to a
+// few milliseconds on a 5 x 5 board, and tens of milliseconds on some 6 x 6 ones.
+constexpr int sizeChoices = 4;
 
-// Boards whose search needs more tries are skipped; few 5 x 5 boards come near this.
+// Boards whose search needs more tries get only the fast search, its outcome checked for soundness;
+// few 5 x 5 boards come near this, some 6 x 6 ones do.
 constexpr std::uint64_t referenceTries = 20000;
 
 void readBoard(const std::uint8_t* data, std::size_t size)
