@@ -231,7 +231,7 @@ public:
     void countSolutions();  // none, exactly one or more than one solution
     void markParting(std::uint8_t cell, int columns);  // tells, and in new mode marks, where two solutions part
     bool fastSearchReady();  // play mode's guards: no search under way, numbering passed
-    void runFastSearch(const QString& message, FastSearchTask::Job job);  // starts a run, `searching` on
+    void runFastSearch(const QString& message, FastSearchTask::Job job);  // starts a run, `searching` on until it hands back
     void showFastPath(const std::vector<std::uint8_t>& path, bool shown);  // lays a path in the cells, drawn or hidden
     void warnOfDeadEnd();  // after a step by drag or key: a note when that step left the path impossible to complete
     void setDeadEndWarning(bool on);  // the menu's choice, remembered in the settings

@@ -92,7 +92,14 @@ void TForm1::runFastSearch(const QString& message, FastSearchTask::Job job)
 {
     setSearching(true);
     msglabel->setText(message);
-    fastTask->start(std::move(job));
+    // Whatever the job hands back runs with the commands enabled again.
+    fastTask->start([this, job = std::move(job)](FastSearch& search, const SearchLimits& limits) {
+        std::function<void()> apply = job(search, limits);
+        return std::function<void()>([this, apply = std::move(apply)] {
+            setSearching(false);
+            apply();
+        });
+    });
 }
 
 void TForm1::showFastPath(const std::vector<std::uint8_t>& path, bool shown)
@@ -136,7 +143,6 @@ void TForm1::solveAtOnce()
         FastSearchResult result = search.solve(board, limits);
         const double microseconds = microsecondsSince(start);
         return std::function<void()>([this, result = std::move(result), microseconds] {
-            setSearching(false);
             history->runCommand("Solve at once", [&] {
                 switch (result.outcome) {
                 case SearchOutcome::solved:
@@ -181,7 +187,6 @@ void TForm1::showHint()
                 reason = QString::fromStdString(reasonText(rulesBoard, step.reason));
         }
         return std::function<void()>([this, result, good, drawn, reason] {
-            setSearching(false);
             if (result.outcome == SearchOutcome::stopped || good.stopped) {
                 msglabel->setText("Search terminated.");
             } else if (result.outcome == SearchOutcome::solved && result.path.size() > drawn.size()) {
@@ -211,7 +216,6 @@ void TForm1::backToLastGood()
     runFastSearch("searching...", [this, board, drawn](FastSearch& search, const SearchLimits& limits) {
         const GoodBeginning good = search.goodBeginning(board, drawn, limits);
         return std::function<void()>([this, good, drawn] {
-            setSearching(false);
             if (good.stopped) {
                 msglabel->setText("Search terminated.");
             } else if (good.cells == 0) {
@@ -255,7 +259,6 @@ void TForm1::countSolutions()
         const SolutionCount count = search.count(board, 2, limits);
         const std::uint8_t parting = count.found >= 2 ? partingCell(search, board, limits) : 0;
         return std::function<void()>([this, count, parting, columns = board.hsize] {
-            setSearching(false);
             if (count.stopped) {
                 msglabel->setText("Search terminated.");
             } else if (count.found == 0) {

@@ -71,7 +71,6 @@ void TForm1::makeRandomPuzzle(const PuzzleRequest& request, std::uint32_t seed)
         const std::optional<BoardState> puzzle = generatePuzzle(request, rng, search, limits);
         const bool stopped = !puzzle && limits.poll(0);
         return std::function<void()>([this, request, puzzle, stopped, seed] {
-            setSearching(false);
             if (!puzzle) {
                 msglabel->setText(stopped ? QString("Search terminated.") : sentence(shortfall(request)));
                 return;
