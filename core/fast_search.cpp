@@ -364,6 +364,16 @@ Walk PathEngine::extend()
     return Walk::empty;
 }
 
+SearchOutcome outcomeOf(Walk w)
+{
+    switch (w) {
+    case Walk::found: return SearchOutcome::solved;
+    case Walk::stopped: return SearchOutcome::stopped;
+    case Walk::empty: break;
+    }
+    return SearchOutcome::noSolution;
+}
+
 }  // namespace
 
 FastSearch::FastSearch() : tables_(std::make_unique<CompletionTables>()) {}
@@ -380,9 +390,7 @@ FastSearchResult FastSearch::solveFrom(const BoardState& board, const std::vecto
 {
     const auto engine = std::make_unique<PathEngine>(board, limits, false, *tables_);
     const Walk w = engine->run(begun);
-    const SearchOutcome outcome =
-        w == Walk::found ? SearchOutcome::solved : w == Walk::empty ? SearchOutcome::noSolution : SearchOutcome::stopped;
-    return {outcome, engine->steps(), engine->branches(), w == Walk::empty ? std::vector<std::uint8_t>{} : engine->path()};
+    return {outcomeOf(w), engine->steps(), engine->branches(), w == Walk::empty ? std::vector<std::uint8_t>{} : engine->path()};
 }
 
 SolutionCount FastSearch::count(const BoardState& board, int limit, const SearchLimits& limits)
@@ -398,12 +406,7 @@ SearchOutcome FastSearch::completes(const BoardState& board, const std::vector<s
 {
     const auto engine = std::make_unique<PathEngine>(board, limits, true, *tables_);
     engine->limit = 1;
-    switch (engine->run(begun)) {
-    case Walk::found: return SearchOutcome::solved;
-    case Walk::stopped: return SearchOutcome::stopped;
-    case Walk::empty: break;
-    }
-    return SearchOutcome::noSolution;
+    return outcomeOf(engine->run(begun));
 }
 
 bool FastSearch::enteredDeadEnd(const BoardState& board, const std::vector<std::uint8_t>& drawn,
