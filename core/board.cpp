@@ -43,17 +43,18 @@ void clearPath()
         unlink(cells[i]);
 }
 
+std::uint8_t borderWalls(int cell, int columns, int rows)
+{
+    const int x = (cell - 1) % columns;
+    const int y = (cell - 1) / columns;
+    return static_cast<std::uint8_t>((x == 0 ? dirLeft : 0) | (y == 0 ? dirUp : 0) |
+                                     (x == columns - 1 ? dirRight : 0) | (y == rows - 1 ? dirDown : 0));
+}
+
 void setBorderWalls()
 {
-    for (int i = 1; i <= boardCells(); ++i) {
-        const int x = (i - 1) % hsize;
-        const int y = (i - 1) / hsize;
-        std::uint8_t& w = cells[i].walls;
-        if (x == 0) w |= dirLeft;
-        if (y == 0) w |= dirUp;
-        if (x == hsize - 1) w |= dirRight;
-        if (y == vsize - 1) w |= dirDown;
-    }
+    for (int i = 1; i <= boardCells(); ++i)
+        cells[i].walls |= borderWalls(i, hsize, vsize);
 }
 
 void resetBoard()

@@ -46,17 +46,24 @@ inline int boardCells() { return hsize * vsize; }
 
 inline bool isBoardCell(int cell) { return cell >= 1 && cell <= boardCells(); }
 
-// The cell across the edge `dir` of `cell`; no wall or edge test: the border walls keep steps on the board.
-inline std::uint8_t neighbour(std::uint8_t cell, std::uint8_t dir)
+// The cell across the edge `dir` of `cell` on a board `columns` wide; no wall or edge test: the
+// border walls keep steps on the board.
+inline std::uint8_t neighbour(std::uint8_t cell, std::uint8_t dir, int columns)
 {
     switch (dir) {
     case dirRight: return static_cast<std::uint8_t>(cell + 1);
-    case dirUp: return static_cast<std::uint8_t>(cell - hsize);
+    case dirUp: return static_cast<std::uint8_t>(cell - columns);
     case dirLeft: return static_cast<std::uint8_t>(cell - 1);
-    case dirDown: return static_cast<std::uint8_t>(cell + hsize);
+    case dirDown: return static_cast<std::uint8_t>(cell + columns);
     default: return 0;
     }
 }
+
+// The same on the program's board.
+inline std::uint8_t neighbour(std::uint8_t cell, std::uint8_t dir) { return neighbour(cell, dir, hsize); }
+
+// The walls a cell of a board of that size has on the board's border.
+std::uint8_t borderWalls(int cell, int columns, int rows);
 
 // Whether the edge `dir` of the cell lies inside the board, between two cells.
 bool innerEdge(std::uint8_t cell, std::uint8_t dir);

@@ -52,31 +52,16 @@ BoardState emptyBoard(int columns, int rows)
     BoardState board{};
     board.hsize = static_cast<std::uint8_t>(columns);
     board.vsize = static_cast<std::uint8_t>(rows);
-    for (int c = 1; c <= columns * rows; ++c) {
-        const int x = (c - 1) % columns, y = (c - 1) / columns;
-        board.cells[c].walls = static_cast<std::uint8_t>((x == 0 ? dirLeft : 0) | (y == 0 ? dirUp : 0) |
-                                                         (x == columns - 1 ? dirRight : 0) |
-                                                         (y == rows - 1 ? dirDown : 0));
-    }
+    for (int c = 1; c <= columns * rows; ++c)
+        board.cells[c].walls = borderWalls(c, columns, rows);
     return board;
-}
-
-// The cell across the edge `dir` of `cell` on `board`, as neighbour() finds it on the program's board.
-std::uint8_t across(const BoardState& board, std::uint8_t cell, std::uint8_t dir)
-{
-    switch (dir) {
-    case dirRight: return static_cast<std::uint8_t>(cell + 1);
-    case dirUp: return static_cast<std::uint8_t>(cell - board.hsize);
-    case dirLeft: return static_cast<std::uint8_t>(cell - 1);
-    default: return static_cast<std::uint8_t>(cell + board.hsize);
-    }
 }
 
 // A wall on the inner edge `dir` of `cell`, on both cells beside it.
 void addWall(BoardState& board, std::uint8_t cell, std::uint8_t dir)
 {
     board.cells[cell].walls |= dir;
-    board.cells[across(board, cell, dir)].walls |= opposite[dir];
+    board.cells[neighbour(cell, dir, board.hsize)].walls |= opposite[dir];
 }
 
 // Walls on `count` inner edges, chosen at random among those the path does not use.
@@ -86,7 +71,7 @@ void placeWalls(BoardState& board, const std::vector<std::uint8_t>& path, int co
     for (int c = 1; c <= board.hsize * board.vsize; ++c)
         for (std::uint8_t dir : {dirRight, dirDown}) {
             const std::uint8_t cell = static_cast<std::uint8_t>(c);
-            if (!(board.cells[c].walls & dir) && !joined(path, cell, across(board, cell, dir)))
+            if (!(board.cells[c].walls & dir) && !joined(path, cell, neighbour(cell, dir, board.hsize)))
                 edges.push_back({cell, dir});
         }
     for (int k = 0; k < count; ++k) {
@@ -105,7 +90,7 @@ void wallOff(BoardState& board, const std::vector<std::uint8_t>& path, const std
             strays.push_back(i);
     const std::size_t i = strays[below(rng, static_cast<int>(strays.size()))];
     for (std::uint8_t dir : {dirRight, dirUp, dirLeft, dirDown})
-        if (across(board, other[i - 1], dir) == other[i])
+        if (neighbour(other[i - 1], dir, board.hsize) == other[i])
             addWall(board, other[i - 1], dir);
 }
 
