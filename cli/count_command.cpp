@@ -56,8 +56,7 @@ CountReport countFile(FastSearch& search, const std::string& file, std::ostream&
     } else if (!checkNumbering()) {
         r.message = "number(s) missing";
     } else {
-        SearchLimits limits;
-        limits.poll = [](std::uint64_t) { return stopRequested != 0; };
+        const SearchLimits limits = stopOnCtrlC();
         const auto start = std::chrono::steady_clock::now();
         const SolutionCount count = search.count(boardState(), 2, limits);
         r.microseconds =

@@ -61,8 +61,7 @@ int generateCommand(const GenerateOptions& options, std::ostream& out, std::ostr
     const std::uint32_t seed = options.seedGiven ? options.seed : std::random_device{}();
     std::mt19937 rng(seed);
     FastSearch search;
-    SearchLimits limits;
-    limits.poll = [](std::uint64_t) { return stopRequested != 0; };
+    const SearchLimits limits = stopOnCtrlC();
     for (int index = 1; index <= options.count; ++index) {
         const std::string file = seriesName(options.output, index, options.count);
         const std::string shown = printableName(file);

@@ -35,8 +35,7 @@ int renderCommand(const RenderOptions& options, std::ostream& out, std::ostream&
             err << "lum-cli: " << shown << ": number(s) missing\n";
             return exitFailed;
         }
-        SearchLimits limits;
-        limits.poll = [](std::uint64_t) { return stopRequested != 0; };
+        const SearchLimits limits = stopOnCtrlC();
         FastSearch search;
         const FastSearchResult result = search.solve(boardState(), limits);
         if (result.outcome == SearchOutcome::stopped)

@@ -12,6 +12,13 @@ static void requestStop(int)
     stopRequested = 1;
 }
 
+SearchLimits stopOnCtrlC()
+{
+    SearchLimits limits;
+    limits.poll = [](std::uint64_t) { return stopRequested != 0; };
+    return limits;
+}
+
 void installStopHandler()
 {
     struct sigaction action = {};

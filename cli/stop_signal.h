@@ -3,10 +3,15 @@
 
 #include <csignal>
 
+#include "core/search_limits.h"
+
 namespace lum::cli {
 
 // Raised by SIGINT; the solve command looks at it after every slice.
 extern volatile std::sig_atomic_t stopRequested;
+
+// Limits whose poll stops a search once Ctrl-C has been pressed.
+SearchLimits stopOnCtrlC();
 
 // Installs the SIGINT handler; a second Ctrl-C ends the program the usual way.
 void installStopHandler();
