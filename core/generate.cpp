@@ -38,14 +38,6 @@ int below(std::mt19937& rng, int n)
     return static_cast<int>(rng() % static_cast<unsigned>(n));
 }
 
-bool joined(const std::vector<std::uint8_t>& path, std::uint8_t a, std::uint8_t b)
-{
-    for (std::size_t i = 1; i < path.size(); ++i)
-        if ((path[i - 1] == a && path[i] == b) || (path[i - 1] == b && path[i] == a))
-            return true;
-    return false;
-}
-
 // An empty board of the given size with its border walls, as resizeBoard leaves the program's board.
 BoardState emptyBoard(int columns, int rows)
 {
@@ -71,7 +63,7 @@ void placeWalls(BoardState& board, const std::vector<std::uint8_t>& path, int co
     for (int c = 1; c <= board.hsize * board.vsize; ++c)
         for (std::uint8_t dir : {dirRight, dirDown}) {
             const std::uint8_t cell = static_cast<std::uint8_t>(c);
-            if (!(board.cells[c].walls & dir) && !joined(path, cell, neighbour(cell, dir, board.hsize)))
+            if (!(board.cells[c].walls & dir) && !pathJoins(path, cell, neighbour(cell, dir, board.hsize)))
                 edges.push_back({cell, dir});
         }
     for (int k = 0; k < count; ++k) {
@@ -86,7 +78,7 @@ void wallOff(BoardState& board, const std::vector<std::uint8_t>& path, const std
 {
     std::vector<std::size_t> strays;
     for (std::size_t i = 1; i < other.size(); ++i)
-        if (!joined(path, other[i - 1], other[i]))
+        if (!pathJoins(path, other[i - 1], other[i]))
             strays.push_back(i);
     const std::size_t i = strays[below(rng, static_cast<int>(strays.size()))];
     for (std::uint8_t dir : {dirRight, dirUp, dirLeft, dirDown})

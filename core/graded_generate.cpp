@@ -94,7 +94,7 @@ public:
         for (int c = 1; c <= board_.count; ++c)
             for (int k : {0, 3}) {
                 const std::uint8_t cell = static_cast<std::uint8_t>(c), next = board_.step[c][k];
-                if (next != 0 && solver.edge(cell, compass[k]) == EdgeState::unknown && !pathUses(cell, next))
+                if (next != 0 && solver.edge(cell, compass[k]) == EdgeState::unknown && !pathJoins(path_, cell, next))
                     clues.push_back({false, 0, cell, k});
             }
         return clues;
@@ -130,14 +130,6 @@ private:
         const std::uint8_t other = static_cast<std::uint8_t>(cell + delta[k]);
         board_.step[cell][k] = open ? other : 0;
         board_.step[other][(k + 2) & 3] = open ? cell : 0;
-    }
-
-    bool pathUses(std::uint8_t a, std::uint8_t b) const
-    {
-        for (std::size_t i = 1; i < path_.size(); ++i)
-            if ((path_[i - 1] == a && path_[i] == b) || (path_[i - 1] == b && path_[i] == a))
-                return true;
-        return false;
     }
 
     void renumber()

@@ -42,4 +42,12 @@ std::vector<std::uint8_t> randomPath(int columns, int rows, std::mt19937& rng)
     return path;
 }
 
+bool pathJoins(const std::vector<std::uint8_t>& path, std::uint8_t a, std::uint8_t b)
+{
+    for (std::size_t i = 1; i < path.size(); ++i)
+        if ((path[i - 1] == a && path[i] == b) || (path[i - 1] == b && path[i] == a))
+            return true;
+    return false;
+}
+
 }  // namespace lum
