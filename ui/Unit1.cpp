@@ -180,7 +180,7 @@ void TForm1::createControls()
     clockbox = place(new PaintBox(this), "clockbox", 528, 408, 72, 72);
     stopBtn = styled(place(new SpeedButton("stop", this), "stopBtn", 528, 488, 73, 25), arial16, red);
 
-    msglabel = place(label("", this), "msglabel", 16, 576, 593, 25);
+    msglabel = place(new StatusLine(this), "msglabel", 16, 576, 593, 25);
     msglabel->setFont(arial16);
 
     OpenDialog1 = new QFileDialog(this);
@@ -220,6 +220,8 @@ void TForm1::connectHandlers()
     connect(Hupdown, &UpDown::clicked, this, [this] { HupdownClick(Hupdown); });
     connect(Vupdown, &UpDown::clicked, this, [this] { HupdownClick(Vupdown); });
     connect(clockbox, &PaintBox::painting, this, [this] { clockboxPaint(); });
+    // Every change of the board, undo and redo among them, makes or visits an entry of the history.
+    connect(&history->stack(), &QUndoStack::indexChanged, this, [this] { dropStaleNote(); });
 }
 
 void TForm1::FormCreate()

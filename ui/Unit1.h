@@ -4,9 +4,11 @@
 // and tooltips.cpp.
 #pragma once
 
+#include "core/board.h"
 #include "core/generate.h"
 #include "io/puzzle_load.h"
 #include "ui/fast_search_task.h"
+#include "ui/status_line.h"
 #include "ui/toolkit/bitmap.h"
 #include "ui/toolkit/surface.h"
 
@@ -18,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -54,6 +57,12 @@ constexpr std::uint8_t dragEntering = 3;  // a step under way, pointer in the ce
 // Hit zones of a board pixel in path drawing; the four edge strips carry the direction codes.
 constexpr std::uint8_t zoneNone = 0;
 constexpr std::uint8_t zoneCenter = 7;
+
+// What a note below the form speaks of, which decides how long it stays.
+enum class NoteSubject {
+    board,     // the board as it is: the note goes with any change of it
+    deadPath,  // a dead end of the path: the note stays while the path goes on from it on the same puzzle
+};
 
 // What the mouse did, for the path drag.
 enum class DragEvent { press, move, release };
@@ -94,7 +103,7 @@ public:
     SpeedButton* solveBtn;
     PaintBox* clockbox;  // its tag is the clock hand's position, 0 to 59
     SpeedButton* stopBtn;
-    QLabel* msglabel;  // the status line
+    StatusLine* msglabel;  // the status line
     QFileDialog* OpenDialog1;
     QFileDialog* SaveDialog1;
 
@@ -234,6 +243,10 @@ public:
     void runFastSearch(const QString& message, FastSearchTask::Job job);  // starts a run, `searching` on until it hands back
     void showFastPath(const std::vector<std::uint8_t>& path, bool shown);  // lays a path in the cells, drawn or hidden
     void warnOfDeadEnd();  // after a step by drag or key: a note when that step left the path impossible to complete
+    // The path as the player sees it: the start alone while the cells hold a stopped search's hidden path.
+    std::vector<std::uint8_t> playerPath() const;
+    void showNote(const QString& text, NoteSubject subject);  // a note on the board as it is now
+    void dropStaleNote();  // the note goes once what it speaks of has changed
     void setDeadEndWarning(bool on);  // the menu's choice, remembered in the settings
 
     // ---- Random puzzles, made on the fast search's worker (random_commands.cpp); stop cancels them.
@@ -297,6 +310,10 @@ private:
     void connectHandlers();
 
     Surface surface_;
+    // The note shown below the form, if any, and the board and path it was given on.
+    NoteSubject noteSubject_ = NoteSubject::board;
+    std::optional<BoardState> notedBoard_;
+    std::vector<std::uint8_t> notedPath_;
     PageWindow* pageWindow_ = nullptr;  // made when a page first needs it
     QFileDialog* exportDialog_ = nullptr;  // made when a picture is first exported
 };

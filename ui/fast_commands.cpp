@@ -14,8 +14,7 @@
 #include "ui/fast_search_task.h"
 #include "ui/settings.h"
 
-#include <QLabel>
-
+#include <algorithm>
 #include <chrono>
 #include <utility>
 #include <vector>
@@ -35,12 +34,20 @@ double microsecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
-std::vector<std::uint8_t> drawnPath()
+// The same puzzle: size, numbers and walls, whatever the path.
+bool samePuzzle(const BoardState& a, const BoardState& b)
 {
-    std::vector<std::uint8_t> path;
-    for (int c : pathCells())
-        path.push_back(static_cast<std::uint8_t>(c));
-    return path;
+    if (a.hsize != b.hsize || a.vsize != b.vsize)
+        return false;
+    for (int i = 1; i <= maxCells; ++i)
+        if (a.cells[i].number != b.cells[i].number || a.cells[i].walls != b.cells[i].walls)
+            return false;
+    return true;
+}
+
+bool beginsWith(const std::vector<std::uint8_t>& path, const std::vector<std::uint8_t>& beginning)
+{
+    return path.size() >= beginning.size() && std::equal(beginning.begin(), beginning.end(), path.begin());
 }
 
 // "Dead end: good up to step 12." for the longest good beginning of `cells` cells.
@@ -91,7 +98,7 @@ bool TForm1::fastSearchReady()
 void TForm1::runFastSearch(const QString& message, FastSearchTask::Job job)
 {
     setSearching(true);
-    msglabel->setText(message);
+    msglabel->showRun(message);
     // Whatever the job hands back runs with the commands enabled again.
     fastTask->start([this, job = std::move(job)](FastSearch& search, const SearchLimits& limits) {
         std::function<void()> apply = job(search, limits);
@@ -112,25 +119,60 @@ void TForm1::showFastPath(const std::vector<std::uint8_t>& path, bool shown)
         drawPath();
 }
 
+std::vector<std::uint8_t> TForm1::playerPath() const
+{
+    if (pathHidden)
+        return {startCell};
+    std::vector<std::uint8_t> path;
+    for (int c : pathCells())
+        path.push_back(static_cast<std::uint8_t>(c));
+    return path;
+}
+
 void TForm1::warnOfDeadEnd()
 {
-    emit note("");
-    if (!deadEndWarning || fastTask->running() || !numberingPassed)
+    dropStaleNote();
+    // A path that goes on from a dead end is still dead: its note stands.
+    if (notedBoard_ || !deadEndWarning || fastTask->running() || !numberingPassed)
         return;
-    const std::vector<std::uint8_t> drawn = drawnPath();
+    const std::vector<std::uint8_t> drawn = playerPath();
     SearchLimits limits;
     limits.maxNodes = deadEndCheckNodes;
     // Only the step that ended the last good beginning: the steps after it are told nothing new.
     if (fastTask->idleSearch().enteredDeadEnd(boardState(), drawn, limits))
-        emit note(deadEndText(static_cast<int>(drawn.size()) - 1));
+        showNote(deadEndText(static_cast<int>(drawn.size()) - 1), NoteSubject::deadPath);
 }
 
 void TForm1::setDeadEndWarning(bool on)
 {
     deadEndWarning = on;
     Settings().setDeadEndWarning(on);
-    if (!on)
+    if (!on && notedBoard_ && noteSubject_ == NoteSubject::deadPath) {
+        notedBoard_.reset();
         emit note("");
+    }
+}
+
+void TForm1::showNote(const QString& text, NoteSubject subject)
+{
+    noteSubject_ = subject;
+    notedBoard_ = boardState();
+    notedPath_ = playerPath();
+    emit note(text);
+}
+
+void TForm1::dropStaleNote()
+{
+    if (!notedBoard_)
+        return;
+    const BoardState now = boardState();
+    const bool stands = noteSubject_ == NoteSubject::board
+                            ? sameBoard(*notedBoard_, now)
+                            : samePuzzle(*notedBoard_, now) && beginsWith(playerPath(), notedPath_);
+    if (stands)
+        return;
+    notedBoard_.reset();
+    emit note("");
 }
 
 void TForm1::solveAtOnce()
@@ -169,7 +211,7 @@ void TForm1::showHint()
     if (!fastSearchReady())
         return;
     const BoardState board = boardState();
-    const std::vector<std::uint8_t> drawn = drawnPath();
+    const std::vector<std::uint8_t> drawn = playerPath();
     runFastSearch("searching...", [this, board, drawn](FastSearch& search, const SearchLimits& limits) {
         const FastSearchResult result = search.solveFrom(board, drawn, limits);
         GoodBeginning good{static_cast<int>(drawn.size()), false};
@@ -212,7 +254,7 @@ void TForm1::backToLastGood()
     if (!fastSearchReady())
         return;
     const BoardState board = boardState();
-    const std::vector<std::uint8_t> drawn = drawnPath();
+    const std::vector<std::uint8_t> drawn = playerPath();
     runFastSearch("searching...", [this, board, drawn](FastSearch& search, const SearchLimits& limits) {
         const GoodBeginning good = search.goodBeginning(board, drawn, limits);
         return std::function<void()>([this, good, drawn] {
@@ -236,7 +278,7 @@ void TForm1::backToLastGood()
 void TForm1::markParting(std::uint8_t cell, int columns)
 {
     const int column = (cell - 1) % columns, row = (cell - 1) / columns;
-    emit note(QString("Two solutions part after row %1, column %2.").arg(row + 1).arg(column + 1));
+    showNote(QString("Two solutions part after row %1, column %2.").arg(row + 1).arg(column + 1), NoteSubject::board);
     // In new mode the cell cursor marks the cell.
     if (mode == modeNew) {
         showCursor(false);

@@ -31,9 +31,9 @@ void TForm1::pastePuzzleId(const QString& text)
         return;
     const IdReading reading = readPuzzleId(text.toStdString());
     if (!reading.ok) {
-        // Long clipboard text is cut to what fits the status line.
-        msglabel->setText(fontMetrics().elidedText(
-            "Bad puzzle ID: " + QString::fromStdString(reading.problem) + ".", Qt::ElideRight, msglabel->width()));
+        // Long clipboard text is cut to what fits the status line, and shown whole below the form.
+        const QString message = "Bad puzzle ID: " + QString::fromStdString(reading.problem) + ".";
+        msglabel->setText(fontMetrics().elidedText(message, Qt::ElideRight, msglabel->width()), message);
         return;
     }
     // The ID names the puzzle, as a file's name does.

@@ -119,10 +119,14 @@ void TForm1::stepByKey(std::uint8_t dir)
     if (searching || !numberingPassed)
         return;
     abandonDrag();
-    const std::uint8_t last = lastPathCell();
+    // A stopped search's hidden path is not the player's: the keys start from the start cell, and with
+    // the hidden path gone only a wall or the border refuses a step from there.
+    const std::uint8_t last = pathHidden ? startCell : lastPathCell();
     std::uint8_t target = 0;
-    if (!canStep(last, dir, target))
+    if (!canStep(last, dir, target) && !(pathHidden && target != 0))
         return;
+    if (pathHidden)
+        cutPathAfter(startCell);
     msglabel->setText("");
     if (cells[target].next == last) {  // onto the cell before: the last step goes
         stepBackByKey();
@@ -137,7 +141,8 @@ void TForm1::stepByKey(std::uint8_t dir)
 
 void TForm1::stepBackByKey()
 {
-    if (searching || !numberingPassed)
+    // A hidden path shows no step to take back.
+    if (searching || !numberingPassed || pathHidden)
         return;
     abandonDrag();
     const std::uint8_t last = lastPathCell();

@@ -1,11 +1,12 @@
-// The program's window: the form under the menu bar, the notes' status bar, the form's caption, a
-// fixed size, where it stood last (else centred), and the settings it keeps.
+// The program's window: the form under the menu bar, the status bar of notes and whole messages, the
+// form's caption, a fixed size, where it stood last (else centred), and the settings it keeps.
 #include "ui/main_window.h"
 
 #include "ui/Unit1.h"
 
 #include "ui/menu_bar.h"
 #include "ui/settings.h"
+#include "ui/status_bar_text.h"
 #include "ui/toolkit/window_placement.h"
 
 #include <QCheckBox>
@@ -30,8 +31,10 @@ MainWindow::MainWindow() : form_(new TForm1(this))
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowTitle(form_->windowTitle());
     connect(form_, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
-    // Notes that the form's status line does not hold go below the form.
-    connect(form_, &TForm1::note, statusBar(), [this](const QString& text) { statusBar()->showMessage(text); });
+    // Notes, and the whole of a message that the form's status line cuts, go below the form.
+    auto* words = new StatusBarText(*statusBar());
+    connect(form_, &TForm1::note, words, &StatusBarText::showNote);
+    connect(form_->msglabel, &StatusLine::messageShown, words, &StatusBarText::showMessage);
     adjustSize();
     placeAsBefore();
     keepSettings();

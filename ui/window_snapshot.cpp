@@ -20,7 +20,9 @@ WindowSnapshot TForm1::takeSnapshot() const
     snapshot.numberingPassed = numberingPassed;
     snapshot.pathHidden = pathHidden;
     snapshot.caption = windowTitle();
-    snapshot.status = msglabel->text();
+    // A run's "searching..." is over when an entry is made: the board's message is the one before it.
+    snapshot.status = msglabel->message();
+    snapshot.wholeStatus = msglabel->wholeMessage();
     return snapshot;
 }
 
@@ -39,7 +41,7 @@ void TForm1::restoreSnapshot(const WindowSnapshot& snapshot)
     pathHidden = snapshot.pathHidden;
     showBoard();
     setWindowTitle(snapshot.caption);
-    msglabel->setText(snapshot.status);
+    msglabel->setText(snapshot.status, snapshot.wholeStatus);
 }
 
 void TForm1::redrawBoard()

@@ -18,7 +18,8 @@ struct WindowSnapshot {
     bool numberingPassed = false;
     bool pathHidden = false;
     QString caption;
-    QString status;
+    QString status;       // the status line's message as shown ...
+    QString wholeStatus;  // ... and whole
 };
 
 }  // namespace lum

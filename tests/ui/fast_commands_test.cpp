@@ -237,7 +237,8 @@ TEST_F(FastCommandsTest, TheCommandsOfPlayModeWaitForIt)
     }
 }
 
-// After 1, 5, 9, 10 cell 13 has one free neighbour left: that step and no other gets the note.
+// After 1, 5, 9, 10 cell 13 has one free neighbour left: that step gets the note, which stays while the
+// path goes on from there and goes when the path is good again.
 TEST_F(FastCommandsTest, TheDeadEndWarningNotesTheStepThatEndedTheGoodPath)
 {
     QAction* warning = action("actionDeadEndWarning");
@@ -246,12 +247,20 @@ TEST_F(FastCommandsTest, TheDeadEndWarningNotesTheStepThatEndedTheGoodPath)
     play(4, 4, {{1, 1}, {4, 2}});
     const QSize size = form.size();
     walk({5, 9});
-    EXPECT_EQ(window.statusBar()->currentMessage(), "");
+    EXPECT_EQ(barText(), "");
     walk({10});
-    EXPECT_EQ(window.statusBar()->currentMessage(), "Dead end: good up to step 2.");
+    EXPECT_EQ(barText(), "Dead end: good up to step 2.");
     EXPECT_EQ(status(), "");
     walk({6});
-    EXPECT_EQ(window.statusBar()->currentMessage(), "");
+    EXPECT_EQ(barText(), "Dead end: good up to step 2.");
+    QTest::keyClick(form.windowHandle(), Qt::Key_Backspace);
+    EXPECT_EQ(barText(), "Dead end: good up to step 2.");
+    QTest::keyClick(form.windowHandle(), Qt::Key_Backspace);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pathCells(), (std::vector<int>{1, 5, 9}));
+    EXPECT_EQ(barText(), "");
+    walk({10});
+    EXPECT_EQ(barText(), "Dead end: good up to step 2.");
     EXPECT_EQ(form.size(), size);
 
     // Off, and remembered so.
@@ -260,7 +269,7 @@ TEST_F(FastCommandsTest, TheDeadEndWarningNotesTheStepThatEndedTheGoodPath)
     EXPECT_FALSE(Settings().deadEndWarning());
     QTest::mouseClick(form.OrgBtn, Qt::LeftButton);
     walk({5, 9, 10});
-    EXPECT_EQ(window.statusBar()->currentMessage(), "");
+    EXPECT_EQ(barText(), "");
     warning->trigger();
     EXPECT_TRUE(warning->isChecked());
     EXPECT_TRUE(Settings().deadEndWarning());
@@ -281,7 +290,7 @@ TEST_F(FastCommandsTest, TheDeadEndWarningFollowsADrag)
             QTest::mouseMove(window.windowHandle(), from + (to - from) * k / 10);
     }
     EXPECT_EQ(pathCells(), (std::vector<int>{1, 5, 9, 10}));
-    EXPECT_EQ(window.statusBar()->currentMessage(), "Dead end: good up to step 2.");
+    EXPECT_EQ(barText(), "Dead end: good up to step 2.");
     QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, centre(10));
     EXPECT_EQ(status(), "No Solution: empty cells.");
 }
@@ -316,7 +325,7 @@ TEST_F(FastCommandsTest, CountSolutionsTellsAndMarksWhereTwoSolutionsPart)
     showPuzzle(3, 3, {{1, 1}, {4, 2}, {3, 3}});
     run(count);
     EXPECT_EQ(status(), "More than one solution");
-    EXPECT_EQ(window.statusBar()->currentMessage(), "Two solutions part after row 1, column 1.");
+    EXPECT_EQ(barText(), "Two solutions part after row 1, column 1.");
     EXPECT_TRUE(form.cursorShown);
     EXPECT_EQ(form.cursorCell(), 1);
 }

@@ -9,7 +9,9 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTest>
 
 namespace lum::test {
@@ -39,6 +41,10 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
+
+    // What the status bar below the form shows: a note, or a message that the status line cuts.
+    QLabel& bar() { return *window.statusBar()->findChild<QLabel*>("statusBarText"); }
+    QString barText() { return bar().text(); }
 
     // Types the key into the window, as the user would.
     void type(const QKeySequence& key) { QTest::keySequence(&window, key); }
