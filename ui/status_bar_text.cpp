@@ -12,7 +12,8 @@ StatusBarText::StatusBarText(QStatusBar& bar) : QObject(&bar), label_(new QLabel
     label_->setObjectName("statusBarText");
     label_->setWordWrap(true);
     label_->setTextFormat(Qt::PlainText);
-    label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // In line with the status line's text above it.
+    label_->setContentsMargins(14, 2, 14, 2);
     bar.addWidget(label_, 1);
     // The window cannot be resized: no grip.
     bar.setSizeGripEnabled(false);
