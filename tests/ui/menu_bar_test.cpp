@@ -138,7 +138,7 @@ TEST_F(MenuBarTest, FourMenusHoldEveryCommandWithThePlatformsKeys)
           {"actionQuit", "&Quit", commandKeys(Command::quit)}}},
         {"&Edit",
          {{"actionUndo", "&Undo", QKeySequence::keyBindings(QKeySequence::Undo)},
-          {"actionRedo", "&Redo", QKeySequence::keyBindings(QKeySequence::Redo)},
+          {"actionRedo", "&Redo", commandKeys(Command::redo)},
           {"actionClear", "&Clear", {}},
           {"actionCopyId", "C&opy Puzzle ID", QKeySequence::keyBindings(QKeySequence::Copy)},
           {"actionPasteId", "&Paste Puzzle ID", QKeySequence::keyBindings(QKeySequence::Paste)}}},
@@ -357,6 +357,20 @@ TEST_F(MenuBarTest, UndoAndRedoSayWhatTheyUndo)
     EXPECT_EQ(action("actionRedo")->text(), "&Redo Place number");
     QTest::mouseClick(form.ClearBtn, Qt::LeftButton);  // nothing to clear: no entry
     EXPECT_EQ(action("actionRedo")->text(), "&Redo Place number");
+}
+
+TEST_F(MenuBarTest, RedoAnswersCtrlYAsCtrlShiftZOnEveryPlatform)
+{
+    enterNumbers({8});
+    for (const QKeySequence& redo :
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+        SCOPED_TRACE(redo.toString().toStdString());
+        EXPECT_TRUE(commandKeys(Command::redo).contains(redo));
+        type(QKeySequence::keyBindings(QKeySequence::Undo).value(0));
+        ASSERT_EQ(cells[8].number, 0);
+        type(redo);
+        EXPECT_EQ(cells[8].number, 1);
+    }
 }
 
 TEST_F(MenuBarTest, UndoOfAnOpenBringsThePreviousPuzzleAndTheWindowsCaptionBack)
