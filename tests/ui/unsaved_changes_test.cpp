@@ -304,6 +304,40 @@ TEST_F(UnsavedChangesTest, SaveInNewModeSaysSoAndTheCommandDoesNotGoOn)
     EXPECT_TRUE(window.isVisible());
 }
 
+TEST_F(UnsavedChangesTest, ABoardChangedWhileARandomPuzzleIsMadeIsAskedAboutAgain)
+{
+    const struct {
+        QMessageBox::StandardButton answer;
+        int cell;  // entered in new mode while the puzzle is made
+    } cases[] = {{QMessageBox::Cancel, 1}, {QMessageBox::Discard, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const bool changedBefore = form.history->boardChanged();
+        questions.asked.clear();
+        questions.script = {c.answer};
+        if (changedBefore)
+            questions.script.push_front(QMessageBox::Discard);
+        QSemaphore held;
+        form.fastTask->workerStarted = [&held] { held.acquire(); };
+        type(commandKeys(Command::nextRandom).value(0));
+        ASSERT_TRUE(form.searching);
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, onBoard((c.cell - 1) * 50 + 25, 25));
+        ASSERT_NE(cells[c.cell].number, 0);
+        held.release();
+        settle();
+        form.fastTask->workerStarted = {};
+        EXPECT_EQ(questions.asked.size(), changedBefore ? 2 : 1);
+        EXPECT_TRUE(questions.script.empty());
+        if (c.answer == QMessageBox::Cancel) {
+            EXPECT_EQ(status(), "Cancelled.");
+            EXPECT_NE(cells[c.cell].number, 0);
+            EXPECT_EQ(shownCaption(), "lum:*");
+        } else {
+            EXPECT_TRUE(shownCaption().startsWith("lum: random puzzle, seed ")) << shownCaption().toStdString();
+        }
+    }
+}
+
 TEST_F(UnsavedChangesTest, ClosingDuringASearchStopsItAndThenAsksAboutAChangedBoard)
 {
     for (const bool fast : {false, true}) {
