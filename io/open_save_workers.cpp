@@ -55,16 +55,24 @@ SaveResult savePuzzle(PuzzleFiles& files)
     if (!numbersFitFile())
         return saveNumbersTooLarge;
     packBoard();
-    const std::string chosen = files.chooseSaveFile(proposedSaveFile);
-    if (chosen.empty())
-        return saveCancelled;
-    const fs::path path = fs::u8path(chosen);
-    std::string name = path.filename().u8string();
-    gameName = name;
-    if (!hasFilePrefix(name))
-        name.insert(0, filePrefix);
-    proposedSaveFile = (path.parent_path() / fs::u8path(name)).make_preferred().u8string();
-    return files.writeFile(proposedSaveFile, bufferBytes()) ? saveOk : saveWriteError;
+    std::string offered = proposedSaveFile;
+    for (;;) {
+        const std::string chosen = files.chooseSaveFile(offered);
+        if (chosen.empty())
+            return saveCancelled;
+        const fs::path path = fs::u8path(chosen);
+        const std::string name = path.filename().u8string();
+        const std::string fileName = hasFilePrefix(name) ? name : filePrefix + name;
+        const std::string file = (path.parent_path() / fs::u8path(fileName)).make_preferred().u8string();
+        // The question names the file written, which the dialog did not see.
+        if (!files.mayWrite(file)) {
+            offered = chosen;
+            continue;
+        }
+        gameName = name;
+        proposedSaveFile = file;
+        return files.writeFile(proposedSaveFile, bufferBytes()) ? saveOk : saveWriteError;
+    }
 }
 
 }  // namespace lum

@@ -38,6 +38,9 @@ public:
     // At most maxBytes bytes from the start of a file; a short file is no error. False when it is not
     // a regular file or cannot be opened or read.
     virtual bool readStart(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes) = 0;
+    // Whether a save may write `path`, the file it really writes: yes when no file (nor link) of that
+    // name is there, else the user's answer to whether it may be replaced.
+    virtual bool mayWrite(const std::string& path) = 0;
     // Replaces the file's content (a link's target's) with `bytes` as a whole: on false any file of
     // that name is left as it was.
     virtual bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) = 0;
@@ -50,8 +53,9 @@ OpenResult openPuzzle(PuzzleFiles& files);
 
 // Lets the user choose a name and writes the board, with its recorded path, to that file with "L_"
 // in front of the name if it lacks it: saveOk, saveWriteError, saveCancelled, or saveNumbersTooLarge
-// before any dialog. A confirmed dialog sets gameName to the name as chosen and proposedSaveFile to
-// the file written.
+// before any dialog. When that file is there and may not be replaced, the dialog comes back with the
+// name chosen. A confirmed choice sets gameName to the name as chosen and proposedSaveFile to the
+// file written.
 SaveResult savePuzzle(PuzzleFiles& files);
 
 }  // namespace lum

@@ -107,6 +107,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), surface_(*this, buttonFace())
     runFileDialog = chosenFile;
     runPrintDialog = printDialogAccepted;
     runRandomPuzzleDialog = randomPuzzleDialogAccepted;
+    runQuestion = answerOf;
 
     createControls();
     setToolTips();

@@ -8,6 +8,7 @@
 #include "core/generate.h"
 #include "io/puzzle_load.h"
 #include "ui/fast_search_task.h"
+#include "ui/questions.h"
 #include "ui/status_line.h"
 #include "ui/toolkit/bitmap.h"
 #include "ui/toolkit/surface.h"
@@ -157,6 +158,8 @@ public:
     std::function<bool(QPrintDialog&)> runPrintDialog;
     // Shows the random puzzle dialog; whether it was accepted.
     std::function<bool(RandomPuzzleDialog&)> runRandomPuzzleDialog;
+    // Shows a question (questions.h) and returns the button chosen.
+    RunQuestion runQuestion;
 
     // The window's canvas, for the frame round the board; what is drawn survives repaints.
     Canvas& canvas() { return surface_.canvas(); }
@@ -271,6 +274,10 @@ public:
     OpenResult openFile(const QString& path);    // the same for a file chosen without the dialog; its result
     OpenResult openFrom(QtPuzzleFiles& files);    // the open command's work and messages; the open's result
     void SaveBtnClick();          // saves the puzzle with its path
+    bool saveToFile();            // the save command's work and messages; whether the board was saved
+    // Before a command sets the board aside (quit, open, a pasted or random puzzle): whether it may go
+    // on. A changed board is saved first if the player wants, and the command goes on once that worked.
+    bool offerToSaveChanges();
     void rebuildBoard();          // brings the window in line with a board just read
 
     // ---- Puzzle IDs through the clipboard (id_clipboard.cpp).
@@ -303,7 +310,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;  // keyboard_play.cpp
-    void closeEvent(QCloseEvent* event) override;  // search_control.cpp: closing during a search
+    void closeEvent(QCloseEvent* event) override;  // search_control.cpp: a search stopped, a changed board offered for saving
 
 private:
     void createControls();
@@ -316,6 +323,7 @@ private:
     std::vector<std::uint8_t> notedPath_;
     PageWindow* pageWindow_ = nullptr;  // made when a page first needs it
     QFileDialog* exportDialog_ = nullptr;  // made when a picture is first exported
+    bool closeAfterSearch_ = false;  // a close waits for the search under way to end (closeEvent)
 };
 
 // "Time = " followed by the duration in the largest fitting unit (search_control.cpp).

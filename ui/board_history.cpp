@@ -76,11 +76,36 @@ void BoardHistory::runCommand(const QString& name, const std::function<void()>& 
     }
     recordGesture();
     const WindowSnapshot before = form_.takeSnapshot();
+    commandStart_ = before.board;
     ++commandDepth_;
     command();
     --commandDepth_;
     push(before, form_.takeSnapshot(), name);
+    if (savedByCommand_) {
+        savedByCommand_ = false;
+        stack_.setClean();
+    }
     restartGesture();
+}
+
+void BoardHistory::markSaved()
+{
+    if (commandDepth_ == 0) {
+        recordGesture();
+        stack_.setClean();
+    } else if (sameBoard(commandStart_, boardState())) {
+        // The stack still stands where the command began.
+        stack_.setClean();
+    } else {
+        savedByCommand_ = true;
+    }
+}
+
+bool BoardHistory::boardChanged()
+{
+    if (commandDepth_ == 0)
+        recordGesture();
+    return !stack_.isClean();
 }
 
 bool BoardHistory::canUndo() const

@@ -37,6 +37,14 @@ public:
     void undo();
     void redo();
 
+    // The board as it stands is the one last opened, saved or made: the stack's clean state, to which
+    // undo and redo may come back. Inside a command it marks the board the command began with when
+    // that is still there, else the board the command leaves.
+    void markSaved();
+    // Whether the board differs from the one last marked saved; a gesture under way is first made an
+    // entry. The stack's cleanChanged tells when it changes.
+    bool boardChanged();
+
     // The entries, the newest last.
     const QUndoStack& stack() const { return stack_; }
 
@@ -61,6 +69,8 @@ private:
     Qt::MouseButtons held_;                       // the buttons held on the form
     bool settleQueued_ = false;                   // the input that may end the gesture has come
     int commandDepth_ = 0;                        // commands under way, one inside the other
+    BoardState commandStart_{};                   // the board the outermost command under way began with
+    bool savedByCommand_ = false;                 // the board that command leaves is marked saved
 };
 
 // The name of an entry made by a gesture, from what it changed: "Place number", "Draw wall", ...

@@ -1,6 +1,6 @@
 // The keys of the window's commands: the platform's standard keys where there is one, Ctrl+Q where the
-// platform has none for quitting, Escape for stop, Ctrl with Return or a letter for the fast search's commands
-// and new mode, Ctrl+Shift+N for the next random puzzle.
+// platform has none for quitting, both usual keys for redo, Escape for stop, Ctrl with Return or a letter
+// for the fast search's commands and new mode, Ctrl+Shift+N for the next random puzzle.
 #include "ui/command_keys.h"
 
 namespace lum {
@@ -16,7 +16,15 @@ QList<QKeySequence> commandKeys(Command command)
         return keys.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)} : keys;
     }
     case Command::undo: return QKeySequence::keyBindings(QKeySequence::Undo);
-    case Command::redo: return QKeySequence::keyBindings(QKeySequence::Redo);
+    case Command::redo: {
+        // Both usual keys on every platform, whichever the platform names.
+        QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+        for (const QKeySequence& key :
+             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+            if (!keys.contains(key))
+                keys.append(key);
+        return keys;
+    }
     case Command::print: return QKeySequence::keyBindings(QKeySequence::Print);
     case Command::copyId: return QKeySequence::keyBindings(QKeySequence::Copy);
     case Command::pasteId: return QKeySequence::keyBindings(QKeySequence::Paste);

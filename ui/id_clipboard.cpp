@@ -5,6 +5,7 @@
 #include "core/board.h"
 #include "io/open_save_workers.h"
 #include "io/puzzle_id.h"
+#include "ui/board_history.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -29,6 +30,7 @@ void TForm1::pastePuzzleId(const QString& text)
 {
     if (searching)
         return;
+    const BoardState before = boardState();
     const IdReading reading = readPuzzleId(text.toStdString());
     if (!reading.ok) {
         // Long clipboard text is cut to what fits the status line, and shown whole below the form.
@@ -36,11 +38,18 @@ void TForm1::pastePuzzleId(const QString& text)
         msglabel->setText(fontMetrics().elidedText(message, Qt::ElideRight, msglabel->width()), message);
         return;
     }
+    // Only a good ID sets the board aside, which is back in place while the player is asked.
+    const BoardState pasted = boardState();
+    setBoardState(before);
+    if (!offerToSaveChanges())
+        return;
+    setBoardState(pasted);
     // The ID names the puzzle, as a file's name does.
     gameName = *puzzleId();
     dragState = dragIdle;
     msglabel->setText("Opened: " + QString::fromStdString(gameName));
     rebuildBoard();
+    history->markSaved();
 }
 
 }  // namespace lum

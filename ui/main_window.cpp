@@ -4,6 +4,7 @@
 
 #include "ui/Unit1.h"
 
+#include "ui/board_history.h"
 #include "ui/menu_bar.h"
 #include "ui/settings.h"
 #include "ui/status_bar_text.h"
@@ -29,8 +30,15 @@ MainWindow::MainWindow() : form_(new TForm1(this))
     buildMenuBar(*this, *form_);
     // The form's fixed size and the menu bar's height make the window's; it cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    setWindowTitle(form_->windowTitle());
-    connect(form_, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
+    // The form's caption, marked the platform's way while the board has changes that are not saved.
+    const auto showCaption = [this](const QString& caption) {
+        // A "[*]" of the puzzle's own name is shown as it is.
+        setWindowTitle(QString(caption).replace("[*]", "[*][*]") + "[*]");
+    };
+    showCaption(form_->windowTitle());
+    connect(form_, &QWidget::windowTitleChanged, this, showCaption);
+    connect(&form_->history->stack(), &QUndoStack::cleanChanged, this,
+            [this](bool clean) { setWindowModified(!clean); });
     // Notes, and the whole of a message that the form's status line cuts, go below the form.
     auto* words = new StatusBarText(*statusBar());
     connect(form_, &TForm1::note, words, &StatusBarText::showNote);

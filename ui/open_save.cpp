@@ -4,6 +4,7 @@
 #include "core/board.h"
 #include "io/open_save_workers.h"
 #include "io/puzzle_load.h"
+#include "ui/board_history.h"
 #include "ui/qt_puzzle_files.h"
 #include "ui/toolkit/paint_box.h"
 
@@ -24,9 +25,9 @@ QString captionWithName()
 
 void TForm1::OpenBtnClick()
 {
-    if (searching)
+    if (searching || !offerToSaveChanges())
         return;
-    QtPuzzleFiles files(*OpenDialog1, *SaveDialog1, runFileDialog);
+    QtPuzzleFiles files(*OpenDialog1, *SaveDialog1, runFileDialog, runQuestion);
     openFrom(files);
 }
 
@@ -34,7 +35,7 @@ OpenResult TForm1::openFile(const QString& path)
 {
     // The file is chosen already: it stands where the dialog's answer would, and the dialog starts in
     // its folder next time.
-    QtPuzzleFiles files(*OpenDialog1, *SaveDialog1, [&path](QFileDialog&) { return path; });
+    QtPuzzleFiles files(*OpenDialog1, *SaveDialog1, [&path](QFileDialog&) { return path; }, runQuestion);
     const OpenResult result = openFrom(files);
     OpenDialog1->setDirectory(QFileInfo(path).absolutePath());
     return result;
@@ -47,6 +48,7 @@ OpenResult TForm1::openFrom(QtPuzzleFiles& files)
     case openOk:
         msglabel->setText("Opened: " + QString::fromStdString(gameName));
         rebuildBoard();
+        history->markSaved();
         emit puzzleFileUsed(QString::fromStdString(files.chosenFile()));
         break;
     case openCancelled:
@@ -65,28 +67,45 @@ OpenResult TForm1::openFrom(QtPuzzleFiles& files)
 
 void TForm1::SaveBtnClick()
 {
+    saveToFile();
+}
+
+bool TForm1::saveToFile()
+{
     if (searching)
-        return;
+        return false;
     if (mode != modePlay) {
         msglabel->setText("Select GAME mode before saving game.");
-        return;
+        return false;
     }
-    QtPuzzleFiles files(*OpenDialog1, *SaveDialog1, runFileDialog);
+    QtPuzzleFiles files(*OpenDialog1, *SaveDialog1, runFileDialog, runQuestion);
     switch (savePuzzle(files)) {
     case saveOk:
         msglabel->setText("Game saved.");
         setWindowTitle(captionWithName());
+        history->markSaved();
         emit puzzleFileUsed(QString::fromStdString(proposedSaveFile));
-        break;
+        return true;
     case saveWriteError:
         msglabel->setText("Write error.");
-        break;
+        return false;
     case saveCancelled:
         msglabel->setText("Cancelled.");
-        break;
+        return false;
     default:  // saveNumbersTooLarge
         msglabel->setText(QString("Numbers above %1 cannot be saved.").arg(maxFileNumber));
-        break;
+        return false;
+    }
+}
+
+bool TForm1::offerToSaveChanges()
+{
+    if (!history->boardChanged())
+        return true;
+    switch (askToSaveChanges(this, runQuestion)) {
+    case ChangesAnswer::save: return saveToFile();
+    case ChangesAnswer::discard: return true;
+    default: return false;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include <utility>
 
@@ -19,8 +20,10 @@ QString qtPath(const std::string& path)
 
 }  // namespace
 
-QtPuzzleFiles::QtPuzzleFiles(QFileDialog& openDialog, QFileDialog& saveDialog, RunDialog runDialog)
-    : openDialog_(openDialog), saveDialog_(saveDialog), runDialog_(std::move(runDialog))
+QtPuzzleFiles::QtPuzzleFiles(QFileDialog& openDialog, QFileDialog& saveDialog, RunDialog runDialog,
+                             RunQuestion runQuestion)
+    : openDialog_(openDialog), saveDialog_(saveDialog), runDialog_(std::move(runDialog)),
+      runQuestion_(std::move(runQuestion))
 {
 }
 
@@ -48,6 +51,15 @@ bool QtPuzzleFiles::readStart(const std::string& path, std::size_t maxBytes, std
     return readRegularFileStart(path, maxBytes, bytes).ok();
 }
 
+bool QtPuzzleFiles::mayWrite(const std::string& path)
+{
+    const QFileInfo file(qtPath(path));
+    // A link that leads nowhere is there too: the save would write its target.
+    if (!file.exists() && !file.isSymLink())
+        return true;
+    return askToReplaceFile(saveDialog_.parentWidget(), file.fileName(), runQuestion_);
+}
+
 bool QtPuzzleFiles::writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
     return replaceFile(path, bytes).ok();
@@ -57,6 +69,7 @@ void listPuzzleFiles(QFileDialog& dialog, const QString& filterName)
 {
     dialog.setNameFilter(QStringLiteral("%1 (%2*)").arg(filterName, filePrefix));
     dialog.setFilter(dialog.filter() | QDir::CaseSensitive);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
 }
 
 }  // namespace lum

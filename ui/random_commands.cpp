@@ -41,7 +41,7 @@ QString sentence(const std::string& text)
 
 void TForm1::newRandomPuzzle()
 {
-    if (searching)
+    if (searching || !offerToSaveChanges())
         return;
     PuzzleRequest request = lastRequest();
     // The dialog offers the board's size.
@@ -54,6 +54,8 @@ void TForm1::newRandomPuzzle()
 
 void TForm1::nextRandomPuzzle()
 {
+    if (searching || !offerToSaveChanges())
+        return;
     makeRandomPuzzle(lastRequest(), randomSeed());
 }
 
@@ -66,13 +68,19 @@ void TForm1::makeRandomPuzzle(const PuzzleRequest& request, std::uint32_t seed)
         msglabel->setText(sentence(problem));
         return;
     }
-    runFastSearch("generating...", [this, request, seed](FastSearch& search, const SearchLimits& limits) {
+    // The player was asked about this board; one changed while the puzzle is made is asked about again.
+    const BoardState asked = boardState();
+    runFastSearch("generating...", [this, request, seed, asked](FastSearch& search, const SearchLimits& limits) {
         std::mt19937 rng(seed);
         const std::optional<BoardState> puzzle = generatePuzzle(request, rng, search, limits);
         const bool stopped = !puzzle && limits.poll(0);
-        return std::function<void()>([this, request, puzzle, stopped, seed] {
+        return std::function<void()>([this, request, puzzle, stopped, seed, asked] {
             if (!puzzle) {
                 msglabel->setText(stopped ? QString("Search terminated.") : sentence(shortfall(request)));
+                return;
+            }
+            if (!sameBoard(asked, boardState()) && !offerToSaveChanges()) {
+                msglabel->setText("Cancelled.");
                 return;
             }
             history->runCommand("New random puzzle", [&] {
@@ -82,6 +90,7 @@ void TForm1::makeRandomPuzzle(const PuzzleRequest& request, std::uint32_t seed)
                 gameName = "random " + grade + "puzzle, seed " + std::to_string(seed);
                 dragState = dragIdle;
                 rebuildBoard();
+                history->markSaved();
             });
         });
     });

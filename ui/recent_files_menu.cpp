@@ -48,7 +48,7 @@ void RecentFilesMenu::refresh()
 
 void RecentFilesMenu::open(const QString& path)
 {
-    if (form_.searching)
+    if (form_.searching || !form_.offerToSaveChanges())
         return;
     std::uint8_t result = openOk;
     form_.history->runCommand("Open", [&] { result = form_.openFile(path); });

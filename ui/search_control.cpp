@@ -5,6 +5,7 @@
 #include "core/search.h"
 #include "picture/colours.h"
 #include "timer/timer_unit.h"
+#include "ui/board_history.h"
 #include "ui/toolkit/paint_box.h"
 #include "ui/toolkit/tag.h"
 
@@ -82,6 +83,11 @@ void TForm1::setSearching(bool on)
 {
     searching = on;
     emit commandsChanged();
+    // A close that waited for the search comes back once the search's outcome is on the board.
+    if (!on && closeAfterSearch_) {
+        closeAfterSearch_ = false;
+        QMetaObject::invokeMethod(this, [this] { window()->close(); }, Qt::QueuedConnection);
+    }
 }
 
 void TForm1::stopBtnClick()
@@ -198,9 +204,16 @@ void TForm1::resetClock()
 void TForm1::closeEvent(QCloseEvent* event)
 {
     // Closing stops a running search as the stop button does, so the program ends after the slice
-    // under way rather than after the whole search.
-    stopBtnClick();
-    event->accept();
+    // under way rather than after the whole search. A changed board is offered for saving once the
+    // search has ended; the search's own outcome is no work of the player's.
+    if (searching) {
+        const bool changed = history->boardChanged();
+        closeAfterSearch_ = changed;
+        stopBtnClick();
+        event->setAccepted(!changed);
+        return;
+    }
+    event->setAccepted(offerToSaveChanges());
 }
 
 QString timeText(double microseconds)

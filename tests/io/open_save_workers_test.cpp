@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -28,13 +29,16 @@ namespace {
 class FakeFiles : public PuzzleFiles {
 public:
     std::string choice;                  // what the next dialog returns; empty cancels
+    std::deque<std::string> choices;     // what the next dialogs return, one each, before `choice`
     std::map<std::string, Bytes> files;  // path to content
     bool writeFails = false;
+    bool replaceAllowed = true;          // the answer to the question whether a file may be replaced
 
     int dialogsShown = 0;
     std::optional<std::string> proposed;  // what the last save dialog was offered
     std::size_t asked = 0;                // the bytes the last read asked for at most
     std::vector<std::string> written;
+    std::vector<std::string> askedToReplace;  // the files the question named
 
     std::string chooseOpenFile() override
     {
@@ -45,7 +49,11 @@ public:
     {
         ++dialogsShown;
         proposed = offered;
-        return choice;
+        if (choices.empty())
+            return choice;
+        const std::string next = choices.front();
+        choices.pop_front();
+        return next;
     }
     bool readStart(const std::string& path, std::size_t maxBytes, Bytes& bytes) override
     {
@@ -55,6 +63,13 @@ public:
             return false;
         bytes.assign(it->second.begin(), it->second.begin() + std::min(maxBytes, it->second.size()));
         return true;
+    }
+    bool mayWrite(const std::string& path) override
+    {
+        if (files.count(path) == 0)
+            return true;
+        askedToReplace.push_back(path);
+        return replaceAllowed;
     }
     bool writeFile(const std::string& path, const Bytes& bytes) override
     {
@@ -232,6 +247,45 @@ TEST_F(PuzzleFilesTest, ACancelledOrFailedSaveWritesNothingAndKeepsTheCaptionsNa
     EXPECT_EQ(savePuzzle(files), saveWriteError);
     EXPECT_TRUE(files.files.empty());
     EXPECT_EQ(proposedSaveFile, inFolder("/d", "L_abc"));
+}
+
+TEST_F(PuzzleFilesTest, SaveAsksAboutTheFileItWritesAndANoBringsTheDialogBackWithTheNameChosen)
+{
+    numberedBoard(6, 6, {{1, 1}, {36, 2}});
+    gameName = "before";
+    const Bytes victim = {1, 2, 3};
+    files.files["/d/L_victim"] = victim;
+    files.files["/d/link"] = victim;
+
+    // "victim" is not there, but "L_victim" would be written: the question names it; No brings the
+    // dialog back with the name as chosen, and a cancel there writes nothing and keeps the names.
+    files.replaceAllowed = false;
+    files.choices = {"/d/victim", ""};
+    EXPECT_EQ(savePuzzle(files), saveCancelled);
+    EXPECT_EQ(files.askedToReplace, std::vector<std::string>{"/d/L_victim"});
+    EXPECT_EQ(files.dialogsShown, 2);
+    EXPECT_EQ(files.proposed, "/d/victim");
+    EXPECT_TRUE(files.written.empty());
+    EXPECT_EQ(files.files["/d/L_victim"], victim);
+    EXPECT_EQ(gameName, "before");
+    EXPECT_TRUE(proposedSaveFile.empty());
+
+    // "link" is there but "L_link" is written, which is not: no question.
+    files.askedToReplace.clear();
+    files.choice = "/d/link";
+    EXPECT_EQ(savePuzzle(files), saveOk);
+    EXPECT_TRUE(files.askedToReplace.empty());
+    EXPECT_EQ(files.written, std::vector<std::string>{"/d/L_link"});
+    EXPECT_EQ(files.files["/d/link"], victim);
+
+    // Yes replaces it.
+    files.replaceAllowed = true;
+    files.written.clear();
+    files.choice = "/d/victim";
+    EXPECT_EQ(savePuzzle(files), saveOk);
+    EXPECT_EQ(files.askedToReplace, std::vector<std::string>{"/d/L_victim"});
+    EXPECT_EQ(files.written, std::vector<std::string>{"/d/L_victim"});
+    EXPECT_EQ(gameName, "victim");
 }
 
 TEST_F(PuzzleFilesTest, ANumberAbove15IsRefusedBeforeAnyDialogAndNoFileIsTouched)

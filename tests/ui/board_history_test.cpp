@@ -298,6 +298,7 @@ TEST_F(BoardHistoryTest, UndoOfAnOpenBringsThePreviousPuzzleItsSizeNameAndCaptio
     enterPuzzle(6, 6, {{1, 1}});
     click(8);
     const Look before = look();
+    questions.script = {QMessageBox::Discard};  // the puzzle entered is let go
     click(form.OpenBtn);
     const Look after = look();
     ASSERT_EQ(form.windowTitle(), "lum: abc");

@@ -56,7 +56,7 @@ TEST_F(IdClipboardTest, PasteOpensThePuzzleAsAnOpenWouldInOneEntry)
     EXPECT_EQ(vsize, 3);
     EXPECT_EQ(cells[5].number, 2);
     EXPECT_TRUE(cells[2].walls & dirDown);
-    EXPECT_EQ(window.windowTitle(), "lum: 4x3-1c2f3-dh");
+    EXPECT_EQ(shownCaption(), "lum: 4x3-1c2f3-dh");
     EXPECT_EQ(form.mode, modePlay);
     EXPECT_EQ(status(), "Find solution");
     EXPECT_EQ(form.history->stack().count(), 1);
@@ -67,7 +67,8 @@ TEST_F(IdClipboardTest, PasteOpensThePuzzleAsAnOpenWouldInOneEntry)
 
     action("actionUndo")->trigger();
     EXPECT_EQ(hsize, 6);
-    EXPECT_EQ(window.windowTitle(), "lum:");
+    // The board before is not the puzzle last opened: it is marked as changed.
+    EXPECT_EQ(shownCaption(), "lum:*");
     EXPECT_EQ(form.mode, modeNew);
 }
 

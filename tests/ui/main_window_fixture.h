@@ -1,10 +1,12 @@
 // The program's window, shown and active, on the program's start board, with every global back at
-// its start value and no settings kept; its actions by name and keys typed into it.
+// its start value and no settings kept; its actions by name, keys typed into it, its questions
+// answered by the test.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "tests/support/puzzle_setup.h"
+#include "tests/ui/question_answers.h"
 #include "ui/Unit1.h"
 #include "ui/main_window.h"
 
@@ -13,6 +15,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
+#include <QWindow>
 
 namespace lum::test {
 
@@ -30,6 +33,7 @@ private:
 protected:
     MainWindowTest()
     {
+        form.runQuestion = questions.runner();
         window.show();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -49,8 +53,12 @@ protected:
     // Types the key into the window, as the user would.
     void type(const QKeySequence& key) { QTest::keySequence(&window, key); }
 
+    // The caption as the window shows it, with the mark of unsaved changes.
+    QString shownCaption() { return window.windowHandle()->title(); }
+
     MainWindow window;
     TForm1& form = window.form();
+    QuestionAnswers questions;
 };
 
 }  // namespace lum::test

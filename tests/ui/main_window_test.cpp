@@ -61,11 +61,18 @@ TEST_F(MainWindowTest, EveryControlKeepsItsPlaceAndThePictureIsTheFormsAlone)
     EXPECT_EQ(form.clockbox->screen().image(), alone.clockbox->screen().image());
 }
 
-TEST_F(MainWindowTest, TheWindowShowsTheFormsCaption)
+TEST_F(MainWindowTest, TheWindowShowsTheFormsCaptionMarkedWhileTheBoardHasUnsavedChanges)
 {
-    EXPECT_EQ(window.windowTitle(), "lum:");
+    EXPECT_EQ(shownCaption(), "lum:");
     form.setWindowTitle("lum: abc");
-    EXPECT_EQ(window.windowTitle(), "lum: abc");
+    EXPECT_EQ(shownCaption(), "lum: abc");
+    window.setWindowModified(true);
+    EXPECT_EQ(shownCaption(), "lum: abc*");
+    // A name's own "[*]" is no mark.
+    form.setWindowTitle("lum: a[*]b");
+    EXPECT_EQ(shownCaption(), "lum: a[*]b*");
+    window.setWindowModified(false);
+    EXPECT_EQ(shownCaption(), "lum: a[*]b");
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowDuringASearchStopsIt)

@@ -138,7 +138,7 @@ TEST_F(MenuBarTest, FourMenusHoldEveryCommandWithThePlatformsKeys)
           {"actionQuit", "&Quit", commandKeys(Command::quit)}}},
         {"&Edit",
          {{"actionUndo", "&Undo", QKeySequence::keyBindings(QKeySequence::Undo)},
-          {"actionRedo", "&Redo", QKeySequence::keyBindings(QKeySequence::Redo)},
+          {"actionRedo", "&Redo", commandKeys(Command::redo)},
           {"actionClear", "&Clear", {}},
           {"actionCopyId", "C&opy Puzzle ID", QKeySequence::keyBindings(QKeySequence::Copy)},
           {"actionPasteId", "&Paste Puzzle ID", QKeySequence::keyBindings(QKeySequence::Paste)}}},
@@ -232,6 +232,7 @@ TEST_F(MenuBarTest, EntriesAreEnabledExactlyWhenTheirButtonsWouldAct)
     numberedBoard(6, 6, {{1, 1}});
     choice = QString::fromStdString(dir.write("L_one", lum::test::packedBytes()));
     numberedBoard(6, 6, {{1, 1}, {2, 2}});
+    questions.script = {QMessageBox::Discard};  // the numbers entered before are let go
     action("actionOpen")->trigger();
     ASSERT_EQ(status(), "number(s) missing");
     ASSERT_EQ(form.mode, modePlay);
@@ -317,6 +318,7 @@ TEST_F(MenuBarTest, EveryKeyRunsItsCommand)
         for (const QKeySequence& key : commandKeys(Command::quit)) {
             window.show();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            questions.script = {QMessageBox::Discard};  // the board has changed
             type(key);
             EXPECT_FALSE(window.isVisible());
         }
@@ -359,6 +361,20 @@ TEST_F(MenuBarTest, UndoAndRedoSayWhatTheyUndo)
     EXPECT_EQ(action("actionRedo")->text(), "&Redo Place number");
 }
 
+TEST_F(MenuBarTest, RedoAnswersCtrlYAsCtrlShiftZOnEveryPlatform)
+{
+    enterNumbers({8});
+    for (const QKeySequence& redo :
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+        SCOPED_TRACE(redo.toString().toStdString());
+        EXPECT_TRUE(commandKeys(Command::redo).contains(redo));
+        type(QKeySequence::keyBindings(QKeySequence::Undo).value(0));
+        ASSERT_EQ(cells[8].number, 0);
+        type(redo);
+        EXPECT_EQ(cells[8].number, 1);
+    }
+}
+
 TEST_F(MenuBarTest, UndoOfAnOpenBringsThePreviousPuzzleAndTheWindowsCaptionBack)
 {
     const lum::test::TempDir dir;
@@ -367,19 +383,21 @@ TEST_F(MenuBarTest, UndoOfAnOpenBringsThePreviousPuzzleAndTheWindowsCaptionBack)
     numberedBoard(6, 6, {});
     form.redrawBoard();
     enterNumbers({8, 9});
+    questions.script = {QMessageBox::Discard};
     type(QKeySequence::keyBindings(QKeySequence::Open).value(0));
-    ASSERT_EQ(window.windowTitle(), "lum: abc");
+    ASSERT_EQ(shownCaption(), "lum: abc");
     EXPECT_EQ(hsize, 5);
 
+    // The numbers entered come back, not saved.
     type(QKeySequence::keyBindings(QKeySequence::Undo).value(0));
-    EXPECT_EQ(window.windowTitle(), "lum:");
+    EXPECT_EQ(shownCaption(), "lum:*");
     EXPECT_EQ(hsize, 6);
     EXPECT_EQ(vsize, 6);
     EXPECT_EQ(cells[9].number, 2);
     EXPECT_EQ(form.mode, modeNew);
     EXPECT_EQ(form.PaintBox1->size(), QSize(301, 301));
     type(QKeySequence::keyBindings(QKeySequence::Redo).value(0));
-    EXPECT_EQ(window.windowTitle(), "lum: abc");
+    EXPECT_EQ(shownCaption(), "lum: abc");
     EXPECT_EQ(form.PaintBox1->size(), QSize(251, 201));
 }
 

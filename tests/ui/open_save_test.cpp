@@ -1,7 +1,7 @@
 // The open and save commands driven through the real buttons, with the file dialogs answered by the
 // test and real files in a temporary folder: names and caption, the proposed name, the window rebuilt
 // for an opened board, every refused file and failed write, and the file access behind them: special
-// files refused, saves through links, the longest name.
+// files refused, saves through links, the question before a file is replaced, the longest name.
 #include "tests/ui/window_fixture.h"
 
 #include "core/board.h"
@@ -26,6 +26,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <vector>
 
@@ -58,7 +59,11 @@ protected:
         form.runFileDialog = [this](QFileDialog& dialog) {
             shown.push_back(&dialog);
             offered.push_back(dialog.selectedFiles().value(0));
-            return choice;
+            if (chosen.empty())
+                return choice;
+            const QString next = chosen.front();
+            chosen.pop_front();
+            return next;
         };
     }
 
@@ -93,6 +98,7 @@ protected:
 
     QTemporaryDir dir;
     QString choice;                   // what the next dialog returns; empty cancels
+    std::deque<QString> chosen;       // what the next dialogs return, one each, before `choice`
     std::vector<QFileDialog*> shown;  // every dialog shown, in order
     std::vector<QString> offered;     // the file each dialog offered when shown
 };
@@ -404,6 +410,7 @@ TEST_F(OpenSaveTest, AWriteThatFailsPartWayLeavesTheOldFileWhole)
     numberedBoard(6, 6, {{1, 1}, {36, 2}});
 
     // The system stops any file at 100 bytes: the new file of 156 bytes cannot be written whole.
+    questions.script = {QMessageBox::Yes};
     {
         const lum::test::FileSizeLimit limit(100);
         save("keep");
@@ -442,12 +449,65 @@ TEST_F(OpenSaveTest, SaveThroughALinkReplacesItsTargetAndKeepsTheLink)
     ASSERT_TRUE(QDir(dir.path()).mkdir("kept"));
     write("kept/L_target", {7, 7, 7});
     std::filesystem::create_symlink("kept/L_target", inDir("L_link").toStdString());
+    questions.script = {QMessageBox::Yes};
     save("link");
+    EXPECT_EQ(questions.asked, QStringList{"L_link already exists.\nDo you want to replace it?"});
     EXPECT_EQ(message(), "Game saved.");
     EXPECT_EQ(form.windowTitle(), "lum: link");
     EXPECT_TRUE(QFileInfo(inDir("L_link")).isSymLink());
     EXPECT_EQ(read("kept/L_target"), packedBytes());
     EXPECT_EQ(QDir(inDir("kept")).entryList(QDir::Files | QDir::Hidden), QStringList{"L_target"});
+}
+
+TEST_F(OpenSaveTest, TheReplaceQuestionNamesTheFileWrittenAndNoWritesNothing)
+{
+    numberedBoard(6, 6, {{1, 1}, {36, 2}});
+    const Bytes victim = {7, 7, 7};
+    write("L_victim", victim);
+    write("link", victim);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("kept"));
+    write("kept/L_target", victim);
+    std::filesystem::create_symlink("kept/L_target", inDir("L_linked").toStdString());
+    const QString question = "%1 already exists.\nDo you want to replace it?";
+    const struct {
+        const char* typed;
+        const char* asked;    // the file the question names; none when it is not there
+        const char* written;  // the file that a save writes
+    } cases[] = {
+        {"victim", "L_victim", "L_victim"},
+        {"L_victim", "L_victim", "L_victim"},
+        {"link", nullptr, "L_link"},  // "link" is there, but not the file written
+        {"linked", "L_linked", "kept/L_target"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString written = inDir(c.written);
+        const Bytes before = QFileInfo::exists(written) ? read(c.written) : Bytes();
+        const QStringList expected = c.asked ? QStringList{question.arg(c.asked)} : QStringList();
+        if (c.asked) {
+            // No brings the dialog back with the name typed, where a cancel writes nothing.
+            questions.asked.clear();
+            questions.script = {QMessageBox::No};
+            form.setWindowTitle("lum: before");
+            shown.clear();
+            chosen = {inDir(c.typed), ""};
+            save(c.typed);
+            EXPECT_EQ(questions.asked, expected);
+            EXPECT_EQ(shown, (std::vector<QFileDialog*>{form.SaveDialog1, form.SaveDialog1}));
+            EXPECT_EQ(offered.back(), inDir(c.typed));
+            EXPECT_EQ(message(), "Cancelled.");
+            EXPECT_EQ(form.windowTitle(), "lum: before");
+            EXPECT_EQ(read(c.written), before);
+            questions.script = {QMessageBox::Yes};
+        }
+        questions.asked.clear();
+        save(c.typed);
+        EXPECT_EQ(questions.asked, expected);
+        EXPECT_EQ(message(), "Game saved.");
+        EXPECT_EQ(form.windowTitle(), QString("lum: ") + c.typed);
+        EXPECT_EQ(read(c.written), packedBytes());
+    }
+    EXPECT_EQ(read("link"), victim);
 }
 
 TEST_F(OpenSaveTest, SaveOntoASpecialFileIsAWriteErrorAndLeavesItAlone)
@@ -461,6 +521,7 @@ TEST_F(OpenSaveTest, SaveOntoASpecialFileIsAWriteErrorAndLeavesItAlone)
     for (const auto& f : special) {
         SCOPED_TRACE(f.what);
         const auto type = std::filesystem::symlink_status(f.path).type();
+        questions.script = {QMessageBox::Yes};
         save(QString::fromStdString(std::filesystem::path(f.path).filename().string()));
         EXPECT_EQ(message(), "Write error.");
         EXPECT_EQ(form.windowTitle(), "lum:");
@@ -493,7 +554,7 @@ TEST_F(OpenSaveTest, ABoardWithANumberAbove15IsRefusedWithoutADialog)
 
 TEST_F(OpenSaveTest, ReadingTakesAtMostTheAskedBytesAndWritingReplacesTheWholeFile)
 {
-    QtPuzzleFiles files(*form.OpenDialog1, *form.SaveDialog1, form.runFileDialog);
+    QtPuzzleFiles files(*form.OpenDialog1, *form.SaveDialog1, form.runFileDialog, form.runQuestion);
     Bytes longContent(600);
     for (std::size_t k = 0; k < longContent.size(); ++k)
         longContent[k] = static_cast<std::uint8_t>(k * 7);

@@ -149,7 +149,9 @@ TEST_F(RandomPuzzleTest, NextRandomPuzzleRepeatsTheChoicesWithAFreshSeed)
     type(QKeySequence::Undo);
     EXPECT_EQ(puzzleText(boardState()), first);
 
-    // The dialog offers the remembered numbers and walls.
+    // The dialog offers the remembered numbers and walls. The first puzzle, back by undo, is not the
+    // one made last: it is let go.
+    questions.script = {QMessageBox::Discard};
     run(newRandom);
     EXPECT_EQ(offered.numbers, 9);
     EXPECT_EQ(offered.walls, -1);
@@ -161,7 +163,7 @@ TEST_F(RandomPuzzleTest, AGradedPuzzleHasTheGradeAndFewClues)
     run(newRandom);
     EXPECT_FALSE(numbersAndWallsOpen);
     EXPECT_EQ(form.mode, modePlay);
-    EXPECT_EQ(window.windowTitle(), "lum: random medium puzzle, seed 3");
+    EXPECT_EQ(shownCaption(), "lum: random medium puzzle, seed 3");
     // As lum-cli generate 6x6 --grade medium --seed 3 makes it: the medium rules solve it, the easy ones do not.
     PuzzleRequest medium{6, 6, 0, -1, Grade::medium};
     EXPECT_EQ(puzzleText(boardState()), expectedPuzzle(medium, 3));
@@ -176,7 +178,7 @@ TEST_F(RandomPuzzleTest, AGradedPuzzleHasTheGradeAndFewClues)
     run(newRandom);
     EXPECT_EQ(offered.grade, Grade::medium);
     EXPECT_TRUE(numbersAndWallsOpen);
-    EXPECT_EQ(window.windowTitle(), "lum: random puzzle, seed 5");
+    EXPECT_EQ(shownCaption(), "lum: random puzzle, seed 5");
     EXPECT_EQ(innerWalls(), 2);
     EXPECT_FALSE(Settings().randomPuzzleRequest()->grade);
     // A grade no random puzzle can have, as a hand-edited settings file may hold, reads as "any".

@@ -144,7 +144,7 @@ TEST_F(SettingsTest, AnOpenOrASaveListsTheFileAndTheDialogsStartInItsFolderNextR
 {
     choice = puzzleFile("L_first");
     QTest::mouseClick(form.OpenBtn, Qt::LeftButton);
-    ASSERT_EQ(window.windowTitle(), "lum: first");
+    ASSERT_EQ(shownCaption(), "lum: first");
     const QString folder = QFileInfo(choice).absolutePath();
     EXPECT_EQ(Settings().lastFolder(), folder);
     EXPECT_EQ(Settings().recentFiles(), QStringList{QFileInfo(choice).absoluteFilePath()});
@@ -173,7 +173,7 @@ TEST_F(SettingsTest, OpenRecentOpensAsOpenDoesAndDropsAFileThatIsGone)
     ASSERT_EQ(recentEntries(), (QStringList{"&1 L_first", "&2 L_gone"}));
 
     window.findChild<QAction*>("actionRecent1")->trigger();
-    EXPECT_EQ(window.windowTitle(), "lum: first");
+    EXPECT_EQ(shownCaption(), "lum: first");
     EXPECT_EQ(status(), "Find solution");
     EXPECT_EQ(hsize, 3);
     // One entry of the history, which brings the board before back.
@@ -184,6 +184,7 @@ TEST_F(SettingsTest, OpenRecentOpensAsOpenDoesAndDropsAFileThatIsGone)
 
     std::filesystem::remove(gone.toStdString());
     recentMenu();
+    questions.script = {QMessageBox::Discard};  // the board before is not the one opened
     window.findChild<QAction*>("actionRecent2")->trigger();
     EXPECT_EQ(status(), "Read error.");
     EXPECT_EQ(hsize, 6);
