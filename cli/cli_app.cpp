@@ -83,6 +83,7 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
 {
     CLI::App app{"Solves, checks and shows LUM puzzle files and puzzle IDs.", "lum-cli"};
     app.require_subcommand(1);
+    app.set_version_flag("--version", "lum-cli " LUM_VERSION, "Print the version and exit");
 
     SolveOptions solve;
     solve.showProgress = showProgress;

@@ -17,7 +17,8 @@ namespace lum::cli {
 
 namespace {
 
-// Whether an argument is meant as a puzzle ID: it begins like one ("6x6-") and names no file.
+// Whether an argument is meant as a puzzle ID: it begins like one ("6x6-") and names no file, a name
+// too long for any file included.
 bool meantAsId(const std::string& argument)
 {
     std::size_t k = 0;
@@ -25,7 +26,8 @@ bool meantAsId(const std::string& argument)
         ++k;
     const bool idShape = k > 0 && argument.compare(k, 1, "x") == 0 && argument.find('-', k) != std::string::npos;
     struct stat info;
-    return idShape && lstat(argument.c_str(), &info) != 0 && errno == ENOENT;
+    return idShape && lstat(argument.c_str(), &info) != 0
+        && (errno == ENOENT || errno == ENAMETOOLONG);
 }
 
 }  // namespace
@@ -53,6 +55,14 @@ PuzzleFileLoad loadOrReport(const std::string& file, std::ostream& err)
         err << "lum-cli: " << printableName(file) << ": " << (outcome.stopped() ? openStoppedText : outcome.detail())
             << '\n';
     return outcome;
+}
+
+std::string notSavedLine(const std::string& file, const PuzzleFileSave& save)
+{
+    const std::string shown = printableName(file);
+    if (save.file.problem == FileProblem::readOnly)
+        return "lum-cli: " + shown + " is read-only.\n";
+    return "lum-cli: " + shown + ": not saved: " + save.problem() + '\n';
 }
 
 std::string puzzleName(const std::string& argument)

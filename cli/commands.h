@@ -90,6 +90,9 @@ inline constexpr char openStoppedText[] = "Open stopped.";
 // one and names no file; when that fails, writes the one error line naming the argument.
 PuzzleFileLoad loadOrReport(const std::string& file, std::ostream& err);
 
+// The error line for a puzzle that `save` did not write to `file`; a read-only file is named so.
+std::string notSavedLine(const std::string& file, const PuzzleFileSave& save);
+
 // The name a puzzle goes by on paper: a file's name without its folder and the "L_" in front, or
 // the ID itself.
 std::string puzzleName(const std::string& argument);

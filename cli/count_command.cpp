@@ -29,7 +29,9 @@ struct CountReport {
 std::string jsonLine(const CountReport& r)
 {
     std::ostringstream s;
-    s << "{\"file\":" << jsonString(r.file) << ",\"solutions\":" << r.solutions << ",\"microseconds\":" << r.microseconds;
+    // null, not 0, when there is no count: 0 would read as "no solution".
+    s << "{\"file\":" << jsonString(r.file) << ",\"solutions\":" << (r.counted ? std::to_string(r.solutions) : "null")
+      << ",\"microseconds\":" << r.microseconds;
     if (!r.counted)
         s << ",\"message\":" << jsonString(r.message);
     s << '}';

@@ -74,7 +74,7 @@ int generateCommand(const GenerateOptions& options, std::ostream& out, std::ostr
         }
         setBoardState(*puzzle);
         if (const PuzzleFileSave save = savePuzzleFile(file); !save.ok()) {
-            err << "lum-cli: " << shown << ": not saved: " << save.problem() << '\n';
+            err << notSavedLine(file, save);
             return exitBadInput;
         }
         out << shown << ": " << int{hsize} << " x " << int{vsize} << ", " << int{maxNumber} << " numbers, "

@@ -256,7 +256,7 @@ int solveCommand(const SolveOptions& options, std::ostream& out, std::ostream& e
             if (status != exitOk) {
                 err << "lum-cli: " << saveTo << ": nothing saved, " << printableName(file) << " was not solved\n";
             } else if (const PuzzleFileSave save = savePuzzleFile(*options.saveTo); !save.ok()) {
-                err << "lum-cli: " << saveTo << ": not saved: " << save.problem() << '\n';
+                err << notSavedLine(*options.saveTo, save);
                 worst = exitBadInput;
             }
         }

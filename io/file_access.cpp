@@ -166,6 +166,7 @@ std::string FileOutcome::reason() const
     case FileProblem::notRegularFile: return "not a regular file";
     case FileProblem::stopped: return "stopped";
     case FileProblem::noName: return "no file name";
+    case FileProblem::readOnly: return "read-only";
     }
     return "";
 }
@@ -219,9 +220,13 @@ FileOutcome replaceFile(const std::string& path, const std::vector<std::uint8_t>
     const bool replacing = ::stat(target.c_str(), &old) == 0;
     if (!replacing && errno != ENOENT)
         return systemFailure(errno);
-    if (replacing)
+    if (replacing) {
         if (const FileOutcome refused = unlessRegular(old.st_mode); !refused.ok())
             return refused;
+        // The rename would replace it all the same, as the folder may be written.
+        if ((old.st_mode & S_IWUSR) == 0)
+            return {FileProblem::readOnly, 0};
+    }
 
     const std::string folder = folderOf(target);
     const TerminationHeld held;

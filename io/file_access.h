@@ -17,6 +17,7 @@ enum class FileProblem : std::uint8_t {
     notRegularFile,  // a FIFO, socket or device: never read from, never replaced
     stopped,         // a signal interrupted a waiting open or read and the caller asked to stop
     noName,          // the file name is empty
+    readOnly,        // the file to replace is one its owner may not write: left as it is
 };
 
 struct FileOutcome {
@@ -24,8 +25,8 @@ struct FileOutcome {
     int systemError = 0;  // the system's error number, for FileProblem::system
 
     bool ok() const { return problem == FileProblem::none; }
-    // Why it failed, for an error line: the system's text, "not a regular file", "stopped" or
-    // "no file name"; empty when it did not fail.
+    // Why it failed, for an error line: the system's text, "not a regular file", "stopped",
+    // "no file name" or "read-only"; empty when it did not fail.
     std::string reason() const;
 };
 
@@ -41,7 +42,8 @@ FileOutcome readRegularFileStart(const std::string& path, std::size_t maxBytes, 
 
 // Replaces the file at `path` with `bytes` as a whole. A symbolic link is followed: the link stays
 // and its target gets the new content. An existing target that is not a regular file is refused
-// (a folder with EISDIR, anything else with notRegularFile); an existing file keeps its permissions.
+// (a folder with EISDIR, anything else with notRegularFile), and so is one whose owner may not write
+// it (readOnly, by its mode bits, so that root is refused too); an existing file keeps its permissions.
 // The bytes go to a temporary file with a short name (".lum-" and six characters) in the target's
 // folder, which is written, synced to the disk and renamed over the target, and then the folder is
 // synced. On any failure before the rename the temporary file is removed and a file that was there

@@ -15,6 +15,10 @@ namespace {
 constexpr int longestRun = 26;   // cells one letter of CELLS passes
 constexpr int longestGap = 25;   // edges z passes in WALLS
 constexpr int highestIdNumber = maxCells;
+// The longest ID any board can need: the size, each cell a number of three digits with a '.' between
+// two, a '-', then a letter for each inner edge at most (every letter of WALLS passes one edge or more).
+constexpr std::size_t longestId = std::char_traits<char>::length("10x10-") + 4 * maxCells - 1 + 1
+    + 2 * maxSize * (maxSize - 1);
 
 // An inner edge: a cell and the side (right or down) it shares with the next cell that way.
 struct Edge {
@@ -183,11 +187,41 @@ private:
         return true;
     }
 
+    // The character at pos_ as it is: a whole UTF-8 sequence for a letter beyond ASCII, such as
+    // "character 'é'"; a control character or a byte that is no UTF-8 by its kind.
     std::string unexpected() const
     {
         const unsigned char ch = static_cast<unsigned char>(s_[pos_]);
-        const std::string shown = std::isprint(ch) ? std::string("'") + s_[pos_] + "'" : "a control character";
+        std::string shown;
+        if (ch < 0x80)
+            shown = std::isprint(ch) ? std::string("'") + s_[pos_] + "'" : "a control character";
+        else if (const std::size_t length = utf8Length(pos_); length == 0)
+            shown = "a byte that is not UTF-8";
+        else if (ch == 0xc2 && static_cast<unsigned char>(s_[pos_ + 1]) < 0xa0)
+            shown = "a control character";  // U+0080 to U+009F
+        else
+            shown = "character '" + s_.substr(pos_, length) + "'";
         return "unexpected " + shown + " at position " + std::to_string(pos_ + 1);
+    }
+
+    // The length of the well-formed UTF-8 sequence that begins at `at`; 0 when there is none.
+    std::size_t utf8Length(std::size_t at) const
+    {
+        const unsigned char lead = static_cast<unsigned char>(s_[at]);
+        const std::size_t length = lead >= 0xc2 && lead <= 0xdf ? 2 : lead >= 0xe0 && lead <= 0xef ? 3
+            : lead >= 0xf0 && lead <= 0xf4 ? 4 : 0;
+        if (length == 0 || at + length > s_.size())
+            return 0;
+        const unsigned char second = static_cast<unsigned char>(s_[at + 1]);
+        // Overlong forms, UTF-16 surrogates and code points past U+10FFFF are no UTF-8.
+        const unsigned char least = lead == 0xe0 ? 0xa0 : lead == 0xf0 ? 0x90 : 0x80;
+        const unsigned char most = lead == 0xed ? 0x9f : lead == 0xf4 ? 0x8f : 0xbf;
+        if (second < least || second > most)
+            return 0;
+        for (std::size_t k = 2; k < length; ++k)
+            if ((static_cast<unsigned char>(s_[at + k]) & 0xc0) != 0x80)
+                return 0;
+        return length;
     }
 
     const std::string& s_;
@@ -221,6 +255,8 @@ IdReading readPuzzleId(const std::string& text)
     const std::string id = trimmed(text);
     if (id.empty())
         return {false, "the puzzle ID is empty"};
+    if (id.size() > longestId)
+        return {false, "it is longer than any puzzle ID can be (" + std::to_string(longestId) + " characters)"};
     ParsedId parsed;
     const std::string problem = IdParser(id).parse(parsed);
     if (!problem.empty())

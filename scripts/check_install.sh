@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks what installing a built folder gives a desktop: every file in its place, a valid desktop entry,
 # metainfo and manual pages, the puzzle file type recognised, the programs running from the staged
-# tree, and the Debian package holding the same files with its dependencies: scripts/check_install.sh BUILD
+# tree, and the Debian package holding the same files with its dependencies and passing lintian
+# without an error: scripts/check_install.sh BUILD
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$1
@@ -49,10 +50,10 @@ package_depends_on() {
     done
 }
 
-# A manual page that groff formats without a warning.
+# A compressed manual page that groff formats without a warning.
 man_page_is_clean() {
     local warnings
-    warnings=$(groff -man -ww -z "$1" 2>&1)
+    warnings=$(zcat "$1" | groff -man -ww -z 2>&1)
     echo "$warnings"
     [ -z "$warnings" ]
 }
@@ -72,7 +73,7 @@ check "the staged tree holds exactly the listed files" \
 
 check "desktop entry" desktop-file-validate "$usr/share/applications/$app_id.desktop"
 check "metainfo" appstreamcli validate --no-net "$usr/share/metainfo/$app_id.metainfo.xml"
-for page in "$usr"/share/man/man1/*.1; do
+for page in "$usr"/share/man/man1/*.1.gz; do
     check "manual page $(basename "$page")" man_page_is_clean "$page"
 done
 
@@ -92,6 +93,7 @@ check "the staged lum-cli draws without a display" env -u DISPLAY -u WAYLAND_DIS
 check "the package builds" cpack -G DEB --config "$build/CPackConfig.cmake" -B "$stage/package"
 deb=$(echo "$stage"/package/lum_*.deb)
 check "the package holds the same files" diff -u packaging/installed_files.txt <(files_in_package "$deb")
+check "lintian finds no error in the package" lintian --fail-on error "$deb"
 check "the package declares its dependencies" package_depends_on "$deb" libc6 libqt6widgets6 libqt6svg6 libqt6printsupport6 qt6-qpa-plugins fonts-liberation
 echo "install: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ clang qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev libcli11-dev fonts-liberation
           # installing and packaging: icons, the package's dependencies, and the checks of what is installed
-          librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info libglib2.0-bin groff-base)
+          librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info libglib2.0-bin groff-base lintian)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
-// The program: reads the command line, calibrates the cycle timer, then shows the main window, with the
-// puzzle file given on the command line opened, until it is closed.
+// The program: answers --help and --version without a display, reads the command line, calibrates the
+// cycle timer, then shows the main window, with the puzzle file given on the command line opened,
+// until it is closed.
 #include "timer/timer_unit.h"
 #include "ui/Unit1.h"
 #include "ui/command_line.h"
@@ -9,10 +10,17 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+#include <optional>
+
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> status = lum::answerWithoutDisplay(argc, argv))
+        return *status;
     QApplication application(argc, argv);
     lum::nameSettings();
+    if (const QString problem = lum::setSettingsAsideFromOddFile(); !problem.isEmpty())
+        std::fputs(problem.toLocal8Bit().constData(), stderr);
     // Ties the window to the installed desktop entry and icon.
     QGuiApplication::setDesktopFileName(LUM_APP_ID);
     QApplication::setWindowIcon(QIcon::fromTheme(LUM_APP_ID));

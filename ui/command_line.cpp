@@ -2,8 +2,10 @@
 #include "ui/command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstdio>
+#include <cstring>
 
 namespace lum {
 
@@ -32,6 +34,23 @@ Launch readCommandLine(const QStringList& arguments)
     if (files.size() == 1 && files[0].isEmpty())
         return {LaunchAction::usageError, {}, program + ": the file name is empty.\n"};
     return {LaunchAction::openWindow, files.value(0), {}};
+}
+
+std::optional<int> answerWithoutDisplay(int argc, char** argv)
+{
+    bool asked = false;
+    for (int k = 1; k < argc && std::strcmp(argv[k], "--") != 0; ++k)
+        for (const char* option : {"-h", "--help", "-v", "--version"})
+            asked = asked || std::strcmp(argv[k], option) == 0;
+    if (!asked)
+        return std::nullopt;  // no application is made for a plain start
+    // The help names the program by QCoreApplication's arguments, and this one needs no display.
+    int count = argc;
+    const QCoreApplication application(count, argv);
+    const Launch launch = readCommandLine(QCoreApplication::arguments());
+    if (launch.action != LaunchAction::printText)
+        return std::nullopt;  // perhaps one of Qt's options, which the window's application takes
+    return finishWithoutWindow(launch);
 }
 
 int finishWithoutWindow(const Launch& launch)

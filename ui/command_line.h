@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace lum {
 
 // What the command line asks for.
@@ -24,6 +26,11 @@ struct Launch {
 
 // Reads the arguments as QApplication leaves them, the program's name first.
 Launch readCommandLine(const QStringList& arguments);
+
+// Answers --help and --version (-h, -v) from the raw arguments, before the window's application is
+// made, so that they need no display: returns the exit status then, and nothing for any other command
+// line, which is read again once QApplication has taken out its own options.
+std::optional<int> answerWithoutDisplay(int argc, char** argv);
 
 // Prints a launch's text where it belongs and returns the program's exit status; for every action
 // but openWindow.

@@ -2,7 +2,12 @@
 #include "ui/settings.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace lum {
 
@@ -25,6 +30,28 @@ void nameSettings()
 {
     QCoreApplication::setOrganizationName("lum");
     QCoreApplication::setApplicationName("lum");
+}
+
+QString defaultSettingsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+QString setSettingsAsideFromOddFile(const QString& folder)
+{
+    const QString organisation = QCoreApplication::organizationName();
+    for (const QString& file : {folder + "/" + organisation + "/" + QCoreApplication::applicationName() + ".conf",
+                                folder + "/" + organisation + ".conf"}) {
+        // stat follows a link to a regular file, which is fine, and opens nothing.
+        struct stat st;
+        if (::stat(QFile::encodeName(file).constData(), &st) != 0 || S_ISREG(st.st_mode))
+            continue;
+        static const QTemporaryDir runOnly;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           runOnly.isValid() ? runOnly.path() : QStringLiteral("/dev/null"));  // else nowhere
+        return "lum: " + file + " is not a regular file; settings are not kept.\n";
+    }
+    return QString();
 }
 
 QString Settings::lastFolder() const

@@ -17,6 +17,15 @@ namespace lum {
 // Sets the names under which QSettings keeps the settings; main calls it once.
 void nameSettings();
 
+// Where QSettings keeps the user's settings files by default.
+QString defaultSettingsFolder();
+
+// Looks at the settings files that QSettings would read in `folder` (the program's and its
+// organisation's) before any is read. One that is there but is not a regular file, such as a FIFO
+// that would hang the start, is left alone: this run's settings go to a temporary folder, gone when
+// the program ends. Returns the line for standard error then, and an empty text otherwise.
+QString setSettingsAsideFromOddFile(const QString& folder = defaultSettingsFolder());
+
 class Settings {
 public:
     // The most recent files the list keeps.

@@ -50,7 +50,7 @@ TEST(CountCommand, JsonGivesOneObjectPerFileAndNamesABadOne)
     ASSERT_EQ(lines.size(), 3u) << run.out;
     EXPECT_EQ(withZeroes(lines[0]), R"({"file":"3x3-1.2.3.6.5.4.7.8.9","solutions":1,"microseconds":0})");
     EXPECT_EQ(withZeroes(lines[1]), R"({"file":")" + many + R"(","solutions":2,"microseconds":0})");
-    EXPECT_EQ(lines[2], R"({"file":")" + missing + R"(","solutions":0,"microseconds":0,"message":"Read error."})");
+    EXPECT_EQ(lines[2], R"({"file":")" + missing + R"(","solutions":null,"microseconds":0,"message":"Read error."})");
     EXPECT_NE(run.err.find("L_missing: Read error."), std::string::npos) << run.err;
 }
 

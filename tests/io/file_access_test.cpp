@@ -207,6 +207,32 @@ TEST(FileAccess, ATargetThatIsNoRegularFileIsRefusedAndLeftAsItWas)
     EXPECT_TRUE(fs::is_empty(dir.path() / "L_folder"));
 }
 
+TEST(FileAccess, AFileItsOwnerMayNotWriteIsRefusedAndLeftAsItWas)
+{
+    // By the mode bits: root may write any file, yet a read-only file is not replaced behind its back.
+    TempDir dir;
+    const std::string readOnly = dir.write("L_read_only", {7, 7});
+    const std::string othersOnly = dir.write("L_others_only", {8});
+    fs::create_symlink("L_read_only", dir.path() / "L_link");
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(othersOnly.c_str(), 0466), 0);
+    for (const std::string& path : {readOnly, othersOnly, (dir.path() / "L_link").string()}) {
+        const FileOutcome outcome = replaceFile(path, {1, 2, 3});
+        EXPECT_EQ(outcome.problem, FileProblem::readOnly) << path;
+        EXPECT_EQ(outcome.reason(), "read-only") << path;
+    }
+    EXPECT_EQ(readAll(readOnly), (Bytes{7, 7}));
+    EXPECT_EQ(modeOf(readOnly) & 07777, 0444u);
+    EXPECT_EQ(readAll(othersOnly), Bytes{8});
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "L_link"));
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"L_link", "L_others_only", "L_read_only"}));
+
+    // Its owner may write it again: then it is replaced, keeping its mode.
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0644), 0);
+    EXPECT_TRUE(replaceFile(readOnly, {1}).ok());
+    EXPECT_EQ(readAll(readOnly), Bytes{1});
+}
+
 TEST(FileAccess, ALongestNameWorksAndAnEmptyOneIsRefused)
 {
     TempDir dir;

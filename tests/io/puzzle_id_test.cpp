@@ -124,7 +124,7 @@ TEST(PuzzleId, AWallOnOneSideHasNoId)
 TEST(PuzzleId, DamagedIdsAreRefusedAndTheBoardStays)
 {
     const struct {
-        const char* id;
+        std::string id;
         const char* problem;
     } cases[] = {
         {"", "empty"},
@@ -148,6 +148,18 @@ TEST(PuzzleId, DamagedIdsAreRefusedAndTheBoardStays)
         {"3x3-1g2-a-b", "unexpected '-' at position 10"},
         {"3x3-1g\x01" "2", "a control character at position 7"},
         {"3x3-1 g2", "unexpected ' ' at position 6"},
+        // A character beyond ASCII is named as it is, its whole UTF-8 sequence.
+        {"3x3-1g2-a\xc3\xa9", "unexpected character '\xc3\xa9' at position 10"},
+        {"3x3-1\xf0\x9f\x98\x80g2", "unexpected character '\xf0\x9f\x98\x80' at position 6"},
+        {"3x3-1\xe2\x80\x93g2", "unexpected character '\xe2\x80\x93' at position 6"},
+        {"3x3-1\xc2\x85g2", "unexpected a control character at position 6"},
+        {"3x3-1\xe9g2", "unexpected a byte that is not UTF-8 at position 6"},
+        {"3x3-1\xf0\x9f\x98", "unexpected a byte that is not UTF-8 at position 6"},
+        {"3x3-1\xc0\xa1g2", "unexpected a byte that is not UTF-8 at position 6"},
+        {"3x3-1\xed\xa0\x80g2", "unexpected a byte that is not UTF-8 at position 6"},
+        // An ID longer than any board needs is refused for its length before anything else.
+        {"3x3-1g2-" + std::string(100000, 'a'), "longer than any puzzle ID can be (586 characters)"},
+        {std::string(587, 'a'), "longer than any puzzle ID can be"},
     };
     numberedBoard(5, 4, {{1, 1}, {20, 2}});
     addWall(7, dirDown);
@@ -158,6 +170,21 @@ TEST(PuzzleId, DamagedIdsAreRefusedAndTheBoardStays)
         EXPECT_NE(reading.problem.find(c.problem), std::string::npos) << c.id << ": " << reading.problem;
         EXPECT_EQ(puzzleOnBoard(), before) << c.id;
     }
+}
+
+TEST(PuzzleId, TheLongestIdABoardCanNeedIsRead)
+{
+    // 10 x 10 cells each holding 100, parted by dots, and a wall on every inner edge: 586 characters.
+    std::string id = "10x10-100";
+    for (int c = 2; c <= 100; ++c)
+        id += ".100";
+    id += "-" + std::string(180, 'a');
+    ASSERT_EQ(id.size(), 586u);
+    const IdReading reading = readPuzzleId(" " + id + "\n");
+    ASSERT_TRUE(reading.ok) << reading.problem;
+    EXPECT_EQ(boardCells(), 100);
+    EXPECT_EQ(cells[100].number, 100);
+    EXPECT_EQ(cells[1].walls, allWalls);
 }
 
 TEST(PuzzleId, SpacesAroundAPastedIdAreIgnored)

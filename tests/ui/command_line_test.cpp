@@ -12,8 +12,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 
 #include <filesystem>
+
+#include <sys/stat.h>
 
 using namespace lum;
 using lum::test::readAll;
@@ -53,6 +56,61 @@ TEST(CommandLine, ReadsAnOptionalFileHelpAndVersionAndRefusesTheRest)
             EXPECT_EQ(launch.text, c.text);
         }
     }
+}
+
+TEST(CommandLine, HelpAndVersionNeedNoDisplay)
+{
+    const struct {
+        const char* option;
+        QString out;  // for the help only its start
+    } cases[] = {
+        {"--help", "Usage: "}, {"-h", "Usage: "}, {"--version", "lum 1\n"}, {"-v", "lum 1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        QProcess lum;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(name);
+        lum.setProcessEnvironment(environment);
+        lum.start(LUM_PROGRAM_DIR "/lum", {c.option});
+        ASSERT_TRUE(lum.waitForFinished(30000));
+        const QString out = QString::fromLocal8Bit(lum.readAllStandardOutput());
+        EXPECT_EQ(lum.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(lum.exitCode(), 0);
+        EXPECT_EQ(QString::fromLocal8Bit(lum.readAllStandardError()), "");
+        if (c.out == "Usage: ")
+            EXPECT_TRUE(out.startsWith(c.out) && out.contains(" [options] [file]\n")) << out.toStdString();
+        else
+            EXPECT_EQ(out, c.out);
+    }
+}
+
+TEST(CommandLine, ASettingsFileThatIsAFifoIsLeftAloneWithOneLineAndTheWindowStarts)
+{
+    TempDir config;
+    std::filesystem::create_directory(config.path() / "lum");
+    const std::filesystem::path fifo = config.path() / "lum" / "lum.conf";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    QProcess lum;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString(config.path().string()));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    lum.setProcessEnvironment(environment);
+    lum.setReadChannel(QProcess::StandardError);
+    lum.start(LUM_PROGRAM_DIR "/lum", {});
+    const QString line = "lum: " + QString::fromStdString(fifo.string()) + " is not a regular file; settings are not kept.\n";
+    QString err;
+    while (!err.contains(line) && lum.waitForReadyRead(20000))
+        err += QString::fromLocal8Bit(lum.readAllStandardError());
+    EXPECT_TRUE(err.contains(line)) << err.toStdString();
+    // The window runs on; an end by the test's hand, not by a failed start.
+    EXPECT_FALSE(lum.waitForFinished(500));
+    EXPECT_EQ(lum.state(), QProcess::Running);
+    lum.kill();
+    lum.waitForFinished();
+    EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(fifo)));
+    EXPECT_EQ(lum::test::namesIn(config.path() / "lum"), std::vector<std::string>{"lum.conf"});
 }
 
 namespace {

@@ -19,6 +19,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 using namespace lum;
 using lum::test::MainWindowTest;
 using lum::test::numberedBoard;
@@ -197,3 +199,53 @@ TEST_F(SettingsTest, OpenRecentOpensAsOpenDoesAndDropsAFileThatIsGone)
 }
 
 }  // namespace
+
+TEST(SettingsFile, OneThatIsNoRegularFileIsLeftAloneAndTheWindowStartsAndPlays)
+{
+    // The suite keeps its settings in a folder of its own, which is set back at the end.
+    const QString suiteFolder = QFileInfo(QFileInfo(QSettings().fileName()).absolutePath()).absolutePath();
+    TempDir config;
+    const QString folder = QString::fromStdString(config.path().string());
+    std::filesystem::create_directory(config.path() / "lum");
+    const std::string regular = config.write("lum/lum.conf", {'[', ']', '\n'});
+
+    // A regular file, or a link to one, is read as ever; so is a missing organisation's file.
+    EXPECT_EQ(setSettingsAsideFromOddFile(folder), "");
+    std::filesystem::create_symlink("lum/lum.conf", config.path() / "lum.conf");
+    EXPECT_EQ(setSettingsAsideFromOddFile(folder), "");
+    std::filesystem::remove(config.path() / "lum.conf");
+
+    const struct {
+        const char* file;  // made a FIFO, which would hang any read
+    } cases[] = {{"lum/lum.conf"}, {"lum.conf"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::filesystem::path fifo = config.path() / c.file;
+        std::filesystem::remove(fifo);
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        EXPECT_EQ(setSettingsAsideFromOddFile(folder),
+                  "lum: " + QString::fromStdString(fifo.string()) + " is not a regular file; settings are not kept.\n");
+        {
+            QSettings().clear();  // this run's settings, as after the case before
+            lum::test::emptyBoard(6, 6);
+            MainWindow window;
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            // The settings work for the rest of the run.
+            QTest::mouseClick(window.form().CheckBox1, Qt::LeftButton);
+            EXPECT_TRUE(Settings().precheck());
+            Settings().addRecentFile("/tmp/L_somewhere");
+            EXPECT_EQ(Settings().recentFiles(), QStringList("/tmp/L_somewhere"));
+        }
+        EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(fifo)));
+        std::filesystem::remove(fifo);
+        if (std::string(c.file) == "lum/lum.conf")
+            config.write(c.file, {'[', ']', '\n'});  // back to a regular file for the next case
+    }
+    // Nothing of the run landed beside the files.
+    EXPECT_EQ(lum::test::namesIn(config.path()), std::vector<std::string>{"lum"});
+    EXPECT_EQ(lum::test::namesIn(config.path() / "lum"), std::vector<std::string>{"lum.conf"});
+    EXPECT_EQ(lum::test::readAll(regular), (std::vector<std::uint8_t>{'[', ']', '\n'}));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, suiteFolder);
+    QSettings().clear();
+}
