@@ -1,5 +1,5 @@
-// The program: reads the command line, calibrates the cycle timer, then shows the main window, with the
-// puzzle file given on the command line opened, until it is closed.
+// The program: reads the command line, starts the cycle timer's calibration, then shows the main window,
+// with the puzzle file given on the command line opened, until it is closed.
 #include "timer/timer_unit.h"
 #include "ui/Unit1.h"
 #include "ui/command_line.h"
@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     const lum::Launch launch = lum::readCommandLine(QApplication::arguments());
     if (launch.action != lum::LaunchAction::openWindow)
         return lum::finishWithoutWindow(launch);
-    lum::calibrateTimer();
+    lum::startTimerCalibration();
     lum::MainWindow window;
     if (!launch.file.isEmpty())
         window.form().openFile(launch.file);
