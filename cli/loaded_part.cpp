@@ -17,12 +17,6 @@ namespace lum::cli {
 
 namespace {
 
-// The name of the command, for its error line.
-const char* nameOf(const LoadedCommand& command)
-{
-    return std::holds_alternative<RenderOptions>(command) ? "render" : "sheet";
-}
-
 // The loaded part's file: LUM_CLI_LOADED_PART from the folder of lum-cli's own file, links followed,
 // or from the folder of the name it was started by when /proc is missing.
 std::string loadedPartFile(const char* startedAs)
@@ -39,7 +33,7 @@ std::string loadedPartFile(const char* startedAs)
 
 }  // namespace
 
-int runLoadedCommand(const LoadedCommand& command, int argc, const char* const* argv, std::ostream& out,
+int runLoadedCommand(const LoadedCommand&, int argc, const char* const* argv, std::ostream& out,
                      std::ostream& err)
 {
     const std::string part = loadedPartFile(argv[0]);
@@ -50,8 +44,7 @@ int runLoadedCommand(const LoadedCommand& command, int argc, const char* const* 
     out.flush();
     err.flush();
     execv(part.c_str(), arguments.data());
-    err << "lum-cli: " << nameOf(command) << ": cannot run " << printableName(part) << " (" << std::strerror(errno)
-        << ")\n";
+    err << "lum-cli: cannot run " << printableName(part) << " (" << std::strerror(errno) << ")\n";
     return exitFailed;
 }
 
