@@ -269,22 +269,24 @@ TEST_F(SearchControlTest, ASearchOfMoreThan2To31MicrosecondsShowsItsTrueTime)
 
 TEST_F(SearchControlTest, ASolvePressedAtStartWaitsForTheTimersCalibration)
 {
-    using namespace std::chrono_literals;
+    using std::chrono::milliseconds;
+    using std::chrono::steady_clock;
     const std::uint16_t rateBefore = ticksPerMicrosec;
     ticksPerMicrosec = 2400;
     play(3, 3, {{1, 1}, {3, 2}, {9, 3}});
-    const auto pressed = std::chrono::steady_clock::now();
-    HeldCalibration::heldUntil = pressed + 300ms;
+    const steady_clock::time_point pressed = steady_clock::now();
+    HeldCalibration::heldUntil = pressed + milliseconds(300);
     HeldCalibration::windowThread = std::this_thread::get_id();
     timerCounters = TimerCounters{HeldCalibration::cycles, HeldCalibration::ticks};
 
     // As at the program's start: the window stands while the timer calibrates, and solve is pressed.
     startTimerCalibration();
     solve();
-    EXPECT_GE(std::chrono::steady_clock::now() - pressed, 300ms);
+    const milliseconds waited = std::chrono::duration_cast<milliseconds>(steady_clock::now() - pressed);
+    EXPECT_GE(waited.count(), 300);
     EXPECT_EQ(ticksPerMicrosec, 2000);
     // At the rate before the calibration the same search would show 1.028 millisecs.
-    EXPECT_EQ(status(), "Game solved. Time = 1.234 millisecs.");
+    EXPECT_EQ(status().toStdString(), "Game solved. Time = 1.234 millisecs.");
     expectPathDrawn();
     awaitTimerCalibration();
     ticksPerMicrosec = rateBefore;
