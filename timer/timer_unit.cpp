@@ -6,6 +6,7 @@
 #include <cmath>
 #include <future>
 #include <limits>
+#include <system_error>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <x86intrin.h>
@@ -96,7 +97,11 @@ void calibrateTimer()
 
 void startTimerCalibration()
 {
-    calibration = std::async(std::launch::async, calibrateTimer);
+    try {
+        calibration = std::async(std::launch::async, calibrateTimer);
+    } catch (const std::system_error&) {
+        calibrateTimer();  // with no thread to be had, the start waits for it as it used to
+    }
 }
 
 void awaitTimerCalibration()
