@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "cli/commands.h"
+#include "cli/loaded_commands.h"
 #include "core/board.h"
 #include "core/deduction.h"
 
@@ -193,9 +194,9 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
     if (gradeCmd->parsed())
         return gradeCommand(grade, out, err);
     if (renderCmd->parsed())
-        return renderCommand(render, out, err);
+        return runLoadedCommand(render, argc, argv, out, err);
     if (sheetCmd->parsed())
-        return sheetCommand(sheet, out, err);
+        return runLoadedCommand(sheet, argc, argv, out, err);
     if (countCmd->parsed())
         return countCommand(count, out, err);
     return showCommand(showFiles, out, err);

@@ -80,8 +80,6 @@ int countCommand(const CountOptions& options, std::ostream& out, std::ostream& e
 int checkCommand(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
 int showCommand(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
 int idCommand(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
-int renderCommand(const RenderOptions& options, std::ostream& out, std::ostream& err);
-int sheetCommand(const SheetOptions& options, std::ostream& out, std::ostream& err);
 
 // The text of a load that Ctrl-C stopped while an open or a read waited.
 inline constexpr char openStoppedText[] = "Open stopped.";

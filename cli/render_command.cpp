@@ -1,6 +1,6 @@
 // lum-cli render: one puzzle's picture as PNG, SVG or PDF, the puzzle alone or with the fast
 // search's solution drawn.
-#include "cli/commands.h"
+#include "cli/loaded_commands.h"
 
 #include <QString>
 

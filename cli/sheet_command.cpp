@@ -1,5 +1,5 @@
 // lum-cli sheet: several puzzles on the pages of one PDF, for handing out on paper.
-#include "cli/commands.h"
+#include "cli/loaded_commands.h"
 
 #include <QString>
 

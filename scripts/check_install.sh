@@ -58,6 +58,14 @@ man_page_is_clean() {
     [ -z "$warnings" ]
 }
 
+# A program that needs no Qt library, as its dynamic section names them.
+needs_no_qt() {
+    local needed
+    needed=$(readelf --dynamic "$1" | grep '(NEEDED)')
+    echo "$needed"
+    ! grep -q libQt <<<"$needed"
+}
+
 output_is() {
     local expected=$1
     shift
@@ -87,6 +95,7 @@ check "other files are no puzzles" puzzle_type_is "$stage/notes" no
 
 check "the staged lum runs" output_is "lum 1" "$usr/bin/lum" -platform offscreen --version
 check "the staged lum-cli runs" "$usr/bin/lum-cli" solve "$stage/L_example"
+check "the staged lum-cli loads no Qt library" needs_no_qt "$usr/bin/lum-cli"
 check "the staged lum-cli draws without a display" env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
     "$usr/bin/lum-cli" render "$stage/L_example" --solution -o "$stage/L_example.png"
 

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <future>
 #include <limits>
+#include <system_error>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <x86intrin.h>
@@ -48,6 +50,10 @@ std::int64_t roundWithin(long double quotient, std::int64_t lo, std::int64_t hi)
     return static_cast<std::int64_t>(std::nearbyint(quotient));
 }
 
+// The calibration under way on its own thread; invalid once awaited or when none was started. Only
+// the thread that starts it awaits it.
+std::future<void> calibration;
+
 }  // namespace
 
 const TimerCounters platformCounters{platformCycles, platformTicks};
@@ -87,6 +93,21 @@ void calibrateTimer()
     // second) takes the nearest one that does, so every time stays finite and as close as it can be.
     const long double rate = static_cast<long double>(cycles) / (static_cast<long double>(elapsed) * 1000);
     ticksPerMicrosec = static_cast<std::uint16_t>(roundWithin(rate, 1, std::numeric_limits<std::uint16_t>::max()));
+}
+
+void startTimerCalibration()
+{
+    try {
+        calibration = std::async(std::launch::async, calibrateTimer);
+    } catch (const std::system_error&) {
+        calibrateTimer();  // with no thread to be had, the start waits for it as it used to
+    }
+}
+
+void awaitTimerCalibration()
+{
+    if (calibration.valid())
+        calibration.get();
 }
 
 std::int64_t cyclesToMicrosecs64(std::int64_t cycles)

@@ -24,8 +24,17 @@ std::int64_t readCycles();
 std::uint32_t readTickCount();
 
 // Measures the cycle counter against the tick counter for at least 500 ms and sets ticksPerMicrosec.
-// The program calls it once at start, before the window exists.
 void calibrateTimer();
+
+// Runs calibrateTimer on a thread of its own, so that the window need not wait the half second it
+// takes before it shows itself. The program calls it once at start, before the window exists.
+void startTimerCalibration();
+
+// Returns once the calibration that startTimerCalibration started has set ticksPerMicrosec, at once
+// when it has ended or none was started. A search waits for it before it reads the cycle counter, so
+// its time is measured and converted at the calibrated rate, without the calibration competing for
+// the processor.
+void awaitTimerCalibration();
 
 // Cycles in microseconds, rounded to the nearest, halves to even. The 32-bit form saturates at its
 // limits (about 35 minutes 47 seconds) instead of wrapping; the 64-bit form holds any duration.

@@ -1,6 +1,6 @@
-// The program: answers --help and --version without a display, reads the command line, calibrates the
-// cycle timer, then shows the main window, with the puzzle file given on the command line opened,
-// until it is closed.
+// The program: answers --help and --version without a display, reads the command line, starts the
+// cycle timer's calibration, then shows the main window, with the puzzle file given on the command line
+// opened, until it is closed.
 #include "timer/timer_unit.h"
 #include "ui/Unit1.h"
 #include "ui/command_line.h"
@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     const lum::Launch launch = lum::readCommandLine(QApplication::arguments());
     if (launch.action != lum::LaunchAction::openWindow)
         return lum::finishWithoutWindow(launch);
-    lum::calibrateTimer();
+    lum::startTimerCalibration();
     lum::MainWindow window;
     if (!launch.file.isEmpty())
         window.form().openFile(launch.file);

@@ -111,6 +111,7 @@ void TForm1::runSearch()
 
     SearchStatus status = searchBegin;
     msglabel->setText("searching...");
+    awaitTimerCalibration();
     const std::int64_t start = readCycles();
     // Between slices the window serves clicks and paints; the stop button and closing the window
     // clear `searching`, which ends the loop after the slice under way.

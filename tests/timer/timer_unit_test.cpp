@@ -115,6 +115,19 @@ TEST_F(Timer, CalibrationDividesByTheMillisecondsTheTickCounterReported)
         expectCalibration(k);
 }
 
+TEST_F(Timer, CalibrationOnAThreadOfItsOwnSetsTheSameRateOnceAwaited)
+{
+    playBack({100, 101, 101, 601}, {c0, c0 + 1'200'000'000});
+    ticksPerMicrosec = 1234;
+    startTimerCalibration();
+    awaitTimerCalibration();
+    EXPECT_EQ(ticksPerMicrosec, 2400);
+    EXPECT_EQ(script.log, "ttctct");
+    // With none under way, waiting returns at once and reads no counter.
+    awaitTimerCalibration();
+    EXPECT_EQ(script.log, "ttctct");
+}
+
 TEST_F(Timer, CalibrationBeginsJustAfterATickEdge)
 {
     // The tick counter stands at 50 for three reads; the cycle counter is first read after the 51.

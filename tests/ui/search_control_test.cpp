@@ -18,8 +18,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <initializer_list>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -108,6 +110,29 @@ struct SteppingCounter {
         const std::int64_t reading = now;
         now += step;
         return reading;
+    }
+};
+
+// The counters for a calibration on its own thread that holds still for a while of real time and
+// then finds exactly 2000 ticks a microsecond (its tick counter steps a millisecond every thousand
+// reads, its cycle counter 2000 ticks a read), and for a search on the window's thread that takes
+// 2000 x 1234 ticks, 1,234 microseconds at that rate.
+struct HeldCalibration {
+    static inline std::chrono::steady_clock::time_point heldUntil;
+    static inline std::thread::id windowThread;
+    static inline std::int64_t tickReads = 0;  // on the calibration's thread only
+    static inline std::int64_t windowReadings = 0;
+    static std::uint32_t ticks()
+    {
+        if (std::chrono::steady_clock::now() < heldUntil)
+            return 0;
+        return static_cast<std::uint32_t>(tickReads++ / 1000);
+    }
+    static std::int64_t cycles()
+    {
+        if (std::this_thread::get_id() == windowThread)
+            return 2000LL * 1234 * windowReadings++;
+        return 2000 * tickReads;
     }
 };
 
@@ -240,6 +265,31 @@ TEST_F(SearchControlTest, ASearchOfMoreThan2To31MicrosecondsShowsItsTrueTime)
     EXPECT_EQ(status(), "Game solved. Time = 3000 secs.");
     EXPECT_FALSE(form.searching);
     expectPathDrawn();
+}
+
+TEST_F(SearchControlTest, ASolvePressedAtStartWaitsForTheTimersCalibration)
+{
+    using std::chrono::milliseconds;
+    using std::chrono::steady_clock;
+    const std::uint16_t rateBefore = ticksPerMicrosec;
+    ticksPerMicrosec = 2400;
+    play(3, 3, {{1, 1}, {3, 2}, {9, 3}});
+    const steady_clock::time_point pressed = steady_clock::now();
+    HeldCalibration::heldUntil = pressed + milliseconds(300);
+    HeldCalibration::windowThread = std::this_thread::get_id();
+    timerCounters = TimerCounters{HeldCalibration::cycles, HeldCalibration::ticks};
+
+    // As at the program's start: the window stands while the timer calibrates, and solve is pressed.
+    startTimerCalibration();
+    solve();
+    const milliseconds waited = std::chrono::duration_cast<milliseconds>(steady_clock::now() - pressed);
+    EXPECT_GE(waited.count(), 300);
+    EXPECT_EQ(ticksPerMicrosec, 2000);
+    // At the rate before the calibration the same search would show 1.028 millisecs.
+    EXPECT_EQ(status().toStdString(), "Game solved. Time = 1.234 millisecs.");
+    expectPathDrawn();
+    awaitTimerCalibration();
+    ticksPerMicrosec = rateBefore;
 }
 
 TEST_F(SearchControlTest, SolveDoesNothingAfterTheNumberingCheckFailedInPlayMode)
