@@ -269,7 +269,8 @@ bool PathEngine::deadEnd(std::uint8_t from) const
 
 int PathEngine::completions(bool inOrder, int limit)
 {
-    const PathPosition position{free_, path_[length_ - 1], left_, expected_, inOrder};
+    const PathPosition position{free_, path_[length_ - 1], left_, expected_, inOrder, !counting_,
+                                pathDir_[length_ - 1]};
     return completion_.count(position, limit);
 }
 
@@ -293,7 +294,7 @@ void PathEngine::takeWitness()
         witness_[i] = path_[i];
     for (int i = length_; i < board_.count; ++i)
         witness_[i] = rest[i - length_ + 1];
-    agreed_ = board_.count;
+    agreed_ = length_;
 }
 
 template <bool counting>

@@ -100,6 +100,11 @@ struct PathPosition {
     std::uint8_t expected;   // the next number due
     bool inOrder;            // the free numbered cells must be met in the order expected, expected + 1, ...;
                              // false to ignore numbers
+    // When set, a completion is looked for from the head's end as the slice search tries its
+    // steps, straight on first, then left, then right, so that the one found tends to be the one
+    // that search meets first; `arrivedBy` is the direction of the step onto the head, 0 at the start.
+    bool inTryOrder = false;
+    std::uint8_t arrivedBy = 0;
 };
 
 }  // namespace lum
