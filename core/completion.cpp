@@ -88,7 +88,7 @@ int Completion::count(const PathPosition& position, int limit)
         f.other[x] = x;
         f.length[x] = 1;
         // The head stands for the number met last, so the chain from it must go on with the next.
-        f.near[x] = !at_.inOrder ? 0 : x == at_.head ? static_cast<std::uint8_t>(at_.expected - 1) : board_.number[x];
+        f.near[x] = !at_.inOrder ? 0 : x == at_.head ? static_cast<std::uint8_t>(at_.expected - 1) : at_.numberOf(board_, x);
         f.rise[x] = 0;
         f.onward[x] = true;
     }

@@ -141,7 +141,7 @@ FrontierCheck::Verdict FrontierCheck::judge(const PathBoard& board, const PathPo
         cell.last = toCome == 0;
         const bool head = x == at.head;
         cell.need = head || x == board.end ? 1 : 2;
-        cell.number = !at.inOrder ? 0 : head ? static_cast<std::uint8_t>(at.expected - 1) : board.number[x];
+        cell.number = !at.inOrder ? 0 : head ? static_cast<std::uint8_t>(at.expected - 1) : at.numberOf(board, x);
         const std::uint8_t right = board.link[x][toRight], down = board.link[x][toDown];
         auto pass = [&](std::uint8_t next, int k) {
             if (!cell.inside || !covered(next))

@@ -105,6 +105,19 @@ struct PathPosition {
     // that search meets first; `arrivedBy` is the direction of the step onto the head, 0 at the start.
     bool inTryOrder = false;
     std::uint8_t arrivedBy = 0;
+    // When set, the numbers as the order counts them, by cell, in place of the board's, and the
+    // highest of them (see fast_search.cpp on repeated numbers).
+    const std::uint8_t* counted = nullptr;
+    std::uint8_t countedTop = 0;
+
+    // The number of a cell as the order counts it; 0 for none, and for every cell when numbers are
+    // ignored.
+    std::uint8_t numberOf(const PathBoard& board, int cell) const
+    {
+        return !inOrder ? 0 : counted != nullptr ? counted[cell] : board.number[cell];
+    }
+
+    std::uint8_t topOf(const PathBoard& board) const { return counted != nullptr ? countedTop : board.top; }
 };
 
 }  // namespace lum
