@@ -24,8 +24,18 @@
 //   lowers the expected number, the branch comes back with the value it started with, and the
 //   paths the slice search accepts in it are exactly those that meet the free numbered cells in
 //   order. Puzzles without repeated numbers are clean everywhere.
-// In a position that is not clean, a step onto a blank cell is walked just as the slice search walks
-// it. A completion search that finds a path also hands it over (the witness); while the walk follows
+// In a position that is not clean, the completion search counts the numbers as the search may still
+// meet them: a free number below the expected one may be entered at any time and changes nothing,
+// so it counts as blank; so does a number from the expected one up that stands on several free
+// cells; the numbers on one free cell each keep their order, renumbered without those. Every path
+// the search may complete meets these in order, so a refusal is sound; and where no number from
+// the expected one up stands twice, they are exactly the counter's rules. A step onto a blank cell
+// that the completion search refuses is not walked either: what walking it would leave behind is
+// the expected number set by the last numbered cell taken back inside, and takeBackBlankBranch
+// finds that by trying the steps over blank cells only. Any other step onto a blank cell of a
+// position that is not clean is walked just as the slice search walks it.
+//
+// A completion search that finds a path also hands it over (the witness); while the walk follows
 // it, the branch it is in is known to hold a solution and needs no further asking. (Not quite where
 // a wall stands on one side of its edge only: a cell that the witness enters across such an edge,
 // from the open side, has one free exit fewer for the look-ahead, which may then turn the witness
@@ -35,7 +45,8 @@
 // completion search (completion.h) knows which way each edge may be crossed.
 //
 // The counter walks the same tree but restores the expected number on every retreat, so its
-// branches have no after-effects; from a clean position it lets the completion search count.
+// branches have no after-effects; where the counted numbers are its rules exactly, it lets the
+// completion search count.
 //
 // Nothing is allocated while the search runs: the engine and its completion search are allocated
 // once per run (their large tables once per FastSearch), and the walk's state (free cells, their
