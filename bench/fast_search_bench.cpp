@@ -15,7 +15,6 @@
 #include "core/board.h"
 #include "core/fast_search.h"
 #include "core/path.h"
-#include "core/random_path.h"
 #include "core/search.h"
 
 using namespace lum;
@@ -70,29 +69,11 @@ void againstTheSliceSearch(benchmark::State& state, const BenchPuzzle& p)
     state.counters["tries/node"] = nodes > 0 ? tries / nodes : static_cast<double>(tries);
 }
 
-// `count` puzzles of that size: a random path through every cell, with 1 on its first cell, the
-// highest number on its last and the others on random cells in between, no walls. Fixed seed.
+// `count` puzzles of that size, from a fixed seed.
 std::vector<BenchPuzzle> openPuzzles(int columns, int rows, int count, int fewest, int most)
 {
     std::mt19937 rng(20240601);
-    std::vector<BenchPuzzle> puzzles;
-    const int cellCount = columns * rows;
-    while (static_cast<int>(puzzles.size()) < count) {
-        const std::vector<std::uint8_t> path = randomPath(columns, rows, rng);
-        const int numbers = fewest + static_cast<int>(rng() % (most - fewest + 1));
-        std::vector<int> at = {0, cellCount - 1};
-        while (static_cast<int>(at.size()) < numbers) {
-            const int place = 1 + static_cast<int>(rng() % (cellCount - 2));
-            if (std::find(at.begin(), at.end(), place) == at.end())
-                at.push_back(place);
-        }
-        std::sort(at.begin(), at.end());
-        BenchPuzzle p{columns, rows, {}, {}};
-        for (int k = 0; k < numbers; ++k)
-            p.numbers.push_back({path[at[k]], k + 1});
-        puzzles.push_back(p);
-    }
-    return puzzles;
+    return lum::bench::openPuzzles(columns, rows, count, fewest, most, rng);
 }
 
 // Solves every puzzle of a set once and reports the median and the slowest time and node count.

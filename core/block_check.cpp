@@ -24,7 +24,7 @@ bool BlockCheck::blocksInLine(const PathPosition& at, const std::uint8_t* open, 
         std::memset(seen_, 0, sizeof seen_);
         stamp_ = 1;
     }
-    const std::uint8_t head = at.head, end = board_.end;
+    const std::uint8_t head = at.head, end = board_.end, top = at.topOf(board_);
     const std::uint8_t endEdges = open[end] | forced[end];
     for (int k = 0; k < 4; ++k)
         endSide_[board_.link[end][k]] = endEdges >> k & 1;
@@ -33,9 +33,9 @@ bool BlockCheck::blocksInLine(const PathPosition& at, const std::uint8_t* open, 
         order_[v] = low_[v] = static_cast<std::uint8_t>(time);
         balance_[v] = board_.colour[v];
         touchesEnd_[v] = endSide_[v];
-        const bool numbered = at.inOrder && v != head && board_.number[v] != 0;
-        numbers_[v] = numbered;
-        least_[v] = numbered ? board_.number[v] : 255;
+        const std::uint8_t number = v != head ? at.numberOf(board_, v) : 0;
+        numbers_[v] = number != 0;
+        least_[v] = number != 0 ? number : 255;
         parent_[v] = parent;
     };
     int time = 1, depth = 0, rootChildren = 0, cuts = 0;
@@ -78,7 +78,7 @@ bool BlockCheck::blocksInLine(const PathPosition& at, const std::uint8_t* open, 
                 return false;
             if (cuts > 0 && (cutParent_[cuts - 1] == p || order_[cutChild_[cuts - 1]] < order_[v]))
                 return false;  // a third part, or two parts side by side
-            if (numbers_[v] != 0 && least_[v] != board_.top - numbers_[v])
+            if (numbers_[v] != 0 && least_[v] != top - numbers_[v])
                 return false;
             cutParent_[cuts] = p;
             cutChild_[cuts++] = v;

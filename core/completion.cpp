@@ -10,6 +10,7 @@
 #include "core/completion.h"
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 
 namespace lum {
@@ -25,6 +26,34 @@ std::uint8_t bit(int k)
 
 }  // namespace
 
+void RefutedStates::fit(int boardCells)
+{
+    const std::size_t stride = static_cast<std::size_t>(boardCells) + 1;
+    if (stride_ != stride) {
+        stride_ = stride;
+        make(fewestSlots);
+    }
+}
+
+void RefutedStates::make(std::size_t slots)
+{
+    slots_.reset();
+    slots_ = zeroedArray<std::uint32_t>(slots * stride_);
+    count_ = slots;
+    stores_ = 0;
+}
+
+void RefutedStates::stored()
+{
+    if (++stores_ >= count_ && count_ < mostSlots)
+        make(count_ * 4);
+}
+
+void RefutedStates::clear()
+{
+    std::fill(slots_.get(), slots_.get() + count_ * stride_, 0u);
+}
+
 Completion::Completion(const PathBoard& board, RunBudget& budget, CompletionTables& tables)
     : board_(board), budget_(budget), tables_(tables), blockCheck_(board)
 {
@@ -34,12 +63,13 @@ int Completion::count(const PathPosition& position, int limit)
 {
     at_ = position;
     limit_ = limit;
+    tables_.refuted.fit(board_.count);
     if (++tables_.call == 0) {
-        std::fill(tables_.refuted.get(), tables_.refuted.get() + CompletionTables::refutedSlots, BranchState{});
+        tables_.refuted.clear();
         tables_.call = 1;
     }
     found_ = 0;
-    Frame& f = frames_[0];
+    CompletionFrame& f = tables_.frames[0];
     cellCount_ = 0;
     workCount_ = 0;
     for (int c = 1; c <= board_.count; ++c) {
@@ -58,7 +88,7 @@ int Completion::count(const PathPosition& position, int limit)
         f.other[x] = x;
         f.length[x] = 1;
         // The head stands for the number met last, so the chain from it must go on with the next.
-        f.near[x] = !at_.inOrder ? 0 : x == at_.head ? static_cast<std::uint8_t>(at_.expected - 1) : board_.number[x];
+        f.near[x] = !at_.inOrder ? 0 : x == at_.head ? static_cast<std::uint8_t>(at_.expected - 1) : at_.numberOf(board_, x);
         f.rise[x] = 0;
         f.onward[x] = true;
     }
@@ -78,9 +108,11 @@ int Completion::count(const PathPosition& position, int limit)
                 return found_ = 1;
             }
         }
-        for (const bool fromHead : {false, true}) {
+        for (const bool later : {false, true}) {
+            // In the order of tries, the walk from the head goes first and with the whole allowance.
+            const bool fromHead = later != at_.inTryOrder;
             fromHead_ = fromHead;
-            runLeft_ = fromHead ? allowance / 2 : allowance;
+            runLeft_ = fromHead == at_.inTryOrder ? allowance : allowance / 2;
             cutShort_ = false;
             found_ = 0;
             branch(0);
@@ -94,7 +126,7 @@ int Completion::count(const PathPosition& position, int limit)
 // not close a loop, must not join the head to the end while cells are left over, and must keep the
 // numbers rising by one at a time along the path. `rise` gets the direction of the numbers on the
 // joined chain, towards y's far end.
-bool Completion::joinable(const Frame& f, std::uint8_t x, std::uint8_t y, std::int8_t& rise) const
+bool Completion::joinable(const CompletionFrame& f, std::uint8_t x, std::uint8_t y, std::int8_t& rise) const
 {
     const std::uint8_t a = f.other[x], b = f.other[y];
     if (a == y)
@@ -109,7 +141,7 @@ bool Completion::joinable(const Frame& f, std::uint8_t x, std::uint8_t y, std::i
 // direction k, leaving the head and entering the end: `forth` from x's far end to the other far end,
 // `back` the other way. Asked only on a board with an edge that may be crossed one way only:
 // elsewhere every chain may be walked either way.
-bool Completion::walkable(const Frame& f, std::uint8_t x, int k, bool& forth, bool& back) const
+bool Completion::walkable(const CompletionFrame& f, std::uint8_t x, int k, bool& forth, bool& back) const
 {
     const std::uint8_t y = board_.link[x][k];
     const std::uint8_t a = f.other[x], b = f.other[y];
@@ -119,7 +151,7 @@ bool Completion::walkable(const Frame& f, std::uint8_t x, int k, bool& forth, bo
 }
 
 // Drops the open edges at a chain's end that could not join the chain at their other side.
-void Completion::pruneEnd(Frame& f, std::uint8_t x)
+void Completion::pruneEnd(CompletionFrame& f, std::uint8_t x)
 {
     for (int k = 0; k < 4; ++k) {
         if (!(f.open[x] >> k & 1))
@@ -133,7 +165,7 @@ void Completion::pruneEnd(Frame& f, std::uint8_t x)
 
 // Decides the edge from x in direction k as used. Both cells must still need an edge and their
 // chains must be joinable.
-bool Completion::force(Frame& f, std::uint8_t x, int k)
+bool Completion::force(CompletionFrame& f, std::uint8_t x, int k)
 {
     const std::uint8_t y = board_.link[x][k];
     std::int8_t rise;
@@ -161,7 +193,7 @@ bool Completion::force(Frame& f, std::uint8_t x, int k)
 }
 
 // Decides the edge from x in direction k as unused.
-void Completion::drop(Frame& f, std::uint8_t x, int k)
+void Completion::drop(CompletionFrame& f, std::uint8_t x, int k)
 {
     const std::uint8_t y = board_.link[x][k];
     f.open[x] &= static_cast<std::uint8_t>(~bit(k));
@@ -173,7 +205,7 @@ void Completion::drop(Frame& f, std::uint8_t x, int k)
 
 // Forcing: a cell with no more candidate edges than it needs uses them all, and a cell with all the
 // edges it needs uses no other. False when a cell is left needing more than it can get.
-bool Completion::settle(Frame& f)
+bool Completion::settle(CompletionFrame& f)
 {
     while (workCount_ > 0) {
         const std::uint8_t x = work_[--workCount_];
@@ -203,9 +235,9 @@ bool Completion::settle(Frame& f)
 // head's chain, which grows the path like a walk and finds completions early.
 void Completion::branch(int depth)
 {
-    const Frame& f = frames_[depth];
-    const BranchState& known = refuted(f);
-    if (known.call == tables_.call && std::equal(key_.cell, key_.cell + maxCells + 1, known.cell))
+    const CompletionFrame& f = tables_.frames[depth];
+    const std::uint32_t* known = refuted(f);
+    if (known[0] == tables_.call && std::memcmp(key_, known + 1, cellCount_ * sizeof key_[0]) == 0)
         return;
     if (budget_.spend())
         return;
@@ -241,9 +273,12 @@ void Completion::branch(int depth)
         return;
     }
     // Of the best cell's open edges, the one towards the neighbour with the least room; runs from
-    // the head break ties by lot, so that a restart does not repeat the same choices.
+    // the head break ties by lot, so that a restart does not repeat the same choices, or take them in
+    // the slice search's order of tries.
     int k = -1, kScore = 1000;
-    for (int j = 0; j < 4; ++j) {
+    if (fromHead_ && at_.inTryOrder)
+        k = firstTry(f, best);
+    for (int j = 0; j < 4 && !(fromHead_ && at_.inTryOrder); ++j) {
         if (!(f.open[best] >> j & 1))
             continue;
         int score = 8 * bitCount[f.open[board_.link[best][j]]];
@@ -255,7 +290,7 @@ void Completion::branch(int depth)
         }
     }
     for (const bool use : {true, false}) {
-        Frame& g = frames_[depth + 1];
+        CompletionFrame& g = tables_.frames[depth + 1];
         g = f;
         workCount_ = 0;
         dropped_ = false;
@@ -276,10 +311,34 @@ void Completion::branch(int depth)
     // Both ways searched to the end without a completion: remember the state as refuted. The
     // deeper branches used the key, so it is made again.
     if (found_ == foundBefore) {
-        BranchState& slot = refuted(f);
-        slot = key_;
-        slot.call = tables_.call;
+        std::uint32_t* slot = refuted(f);
+        slot[0] = tables_.call;
+        std::copy(key_, key_ + cellCount_, slot + 1);
+        tables_.refuted.stored();
     }
+}
+
+// Of the open edges at the far end of the head's chain, the one the slice search would try first:
+// straight on from the way the chain arrives, then a left turn, then a right turn; from the start
+// cell right, up, left, down.
+int Completion::firstTry(const CompletionFrame& f, std::uint8_t end) const
+{
+    int arrived = -1;  // compass index of the direction the path arrives in
+    if (end != at_.head) {
+        for (int j = 0; j < 4; ++j)
+            if (f.forced[end] >> j & 1)
+                arrived = backward(j);
+    } else if (at_.arrivedBy != 0) {
+        for (int j = 0; j < 4; ++j)
+            if (compass[j] == at_.arrivedBy)
+                arrived = j;
+    }
+    const int order[4] = {arrived < 0 ? 0 : arrived, arrived < 0 ? 1 : (arrived + 1) & 3,
+                          arrived < 0 ? 2 : (arrived + 3) & 3, arrived < 0 ? 3 : arrived};
+    for (int j : order)
+        if (f.open[end] >> j & 1)
+            return j;
+    return -1;
 }
 
 // The slot of the table of refuted branch states that the state of f maps to; key_ gets the state.
@@ -295,10 +354,10 @@ void Completion::branch(int depth)
 // differing only inside its chains, comes back in the same call: reached by another order of
 // decisions, or when the growing allowances of count() start over. A slot holds the whole state of
 // every cell and the call it was proved in, so a lookup never takes one state for another; a clash
-// of slots only overwrites.
-BranchState& Completion::refuted(const Frame& f)
+// of slots only overwrites. Within a call the cells are the same, so the key lists their states in
+// the call's order of cells.
+std::uint32_t* Completion::refuted(const CompletionFrame& f)
 {
-    std::fill(key_.cell, key_.cell + maxCells + 1, 0u);
     std::uint64_t h = 0x9e3779b97f4a7c15u;
     for (int i = 0; i < cellCount_; ++i) {
         const std::uint8_t x = cells_[i];
@@ -310,11 +369,11 @@ BranchState& Completion::refuted(const Frame& f)
             if (board_.oneWay)
                 state |= static_cast<std::uint32_t>(f.onward[x]) << 26 | static_cast<std::uint32_t>(f.onward[f.other[x]]) << 27;
         }
-        key_.cell[x] = state;
+        key_[i] = state;
         h = (h ^ (state | static_cast<std::uint64_t>(x) << 32)) * 0xbf58476d1ce4e5b9u;
         h ^= h >> 31;
     }
-    return tables_.refuted[h & (CompletionTables::refutedSlots - 1)];
+    return tables_.refuted.slot(h);
 }
 
 std::uint32_t Completion::nextRandom()
@@ -325,7 +384,7 @@ std::uint32_t Completion::nextRandom()
     return random_;
 }
 
-void Completion::recordWitness(const Frame& f)
+void Completion::recordWitness(const CompletionFrame& f)
 {
     std::uint8_t prev = 0, cur = at_.head;
     int i = 0;

@@ -10,22 +10,58 @@
 
 namespace lum {
 
-// A branch state of the completion search as its table of refuted states keeps it, see
-// Completion::refuted().
-struct BranchState {
-    std::uint32_t cell[maxCells + 1];  // of each cell: what is left of it
-    std::uint32_t call;                // the count() call it was proved in, 0 for an empty slot
+// The completion search's table of refuted branch states, see Completion::refuted(). A slot holds
+// the count() call a state was proved in (0 for an empty slot) and the state of each cell of that
+// call, in the call's order of cells. The table begins small and grows as states are stored, so a
+// run touches memory in proportion to its work: a small puzzle's search touches a few pages where a
+// table made at its full size would cost more to map than the search itself.
+class RefutedStates {
+public:
+    // Readies the table for calls on a board of `boardCells` cells; a table of another board's
+    // size is dropped.
+    void fit(int boardCells);
+
+    // The slot that a state with this hash maps to: its call, then the cells' states.
+    std::uint32_t* slot(std::uint64_t hash) { return &slots_[(hash & (count_ - 1)) * stride_]; }
+
+    // A state was stored; the table grows once it has taken as many states as it has slots. The
+    // states of earlier calls are dropped with the old table: they never answer for a later call.
+    void stored();
+
+    // Empties every slot; for when the call numbers wrap around.
+    void clear();
+
+private:
+    static constexpr std::size_t fewestSlots = 1 << 9;
+    static constexpr std::size_t mostSlots = 1 << 15;
+    std::size_t stride_ = 0;  // one word for the call, one per board cell
+    std::size_t count_ = 0;   // slots, a power of two
+    std::size_t stores_ = 0;  // states stored since the table was made
+    ZeroedArray<std::uint32_t> slots_;
+
+    void make(std::size_t slots);
 };
 
-// The completion search's large tables, made once by their owner (FastSearch, the grader) and kept
-// from run to run: setting up tables this size would cost more than the whole search of a small
-// puzzle. Calls are numbered across runs, so a state refuted in an earlier run never answers for a
-// later one. One run at a time may use them.
+// The decided and undecided edges at one branch of the search, with the forced chains.
+struct CompletionFrame {
+    std::uint8_t open[maxCells + 1];    // undecided edges, bit k for compass[k]
+    std::uint8_t forced[maxCells + 1];  // edges the path must use
+    std::uint8_t other[maxCells + 1];   // of a chain's end: the chain's other end
+    std::uint8_t length[maxCells + 1];  // of a chain's end: cells on the chain
+    std::uint8_t near[maxCells + 1];    // of a chain's end: the number on the chain nearest to it, 0 for none
+    std::int8_t rise[maxCells + 1];     // of a chain's end: +1 when the numbers rise towards it, -1 when they fall, 0 when unknown
+    bool onward[maxCells + 1];          // of a chain's end: the chain may be walked from it to its other end
+};
+
+// The completion search's tables, made once by their owner (FastSearch, the grader) and kept from
+// run to run. Calls are numbered across runs, so a state refuted in an earlier run never answers
+// for a later one. One run at a time may use them.
 struct CompletionTables {
-    static constexpr int refutedSlots = 1 << 15;
-    ZeroedArray<BranchState> refuted = zeroedArray<BranchState>(refutedSlots);
+    RefutedStates refuted;
     std::uint32_t call = 0;
     FrontierCheck frontierCheck;
+    // One frame per branching depth: no more depths than edges. Mapped as the depths are reached.
+    ZeroedArray<CompletionFrame> frames = zeroedArray<CompletionFrame>(2 * maxCells);
 };
 
 // The completion search. Its state is a set of edges the path must use (forced) and edges still
@@ -49,23 +85,11 @@ public:
     std::uint64_t branches() const { return branches_; }
 
 private:
-    // The decided and undecided edges at one branch of the search, with the forced chains.
-    struct Frame {
-        std::uint8_t open[maxCells + 1];    // undecided edges, bit k for compass[k]
-        std::uint8_t forced[maxCells + 1];  // edges the path must use
-        std::uint8_t other[maxCells + 1];   // of a chain's end: the chain's other end
-        std::uint8_t length[maxCells + 1];  // of a chain's end: cells on the chain
-        std::uint8_t near[maxCells + 1];    // of a chain's end: the number on the chain nearest to it, 0 for none
-        std::int8_t rise[maxCells + 1];     // of a chain's end: +1 when the numbers rise towards it, -1 when they fall, 0 when unknown
-        bool onward[maxCells + 1];          // of a chain's end: the chain may be walked from it to its other end
-    };
-
     const PathBoard& board_;
     RunBudget& budget_;
     PathPosition at_;
     std::uint8_t cells_[maxCells + 1];      // the head and the free cells
     int cellCount_;
-    Frame frames_[2 * maxCells];            // one per branching depth: no more depths than edges
     std::uint8_t work_[8 * maxCells];       // cells whose needs to apply again
     int workCount_;
     bool dropped_ = false;                  // an edge was dropped since the last block check
@@ -84,20 +108,21 @@ private:
     std::uint32_t failures_[maxCells + 1] = {};  // refuted branches seen at each cell, over the whole run
 
     CompletionTables& tables_;              // refuted branch states, and the frontier check
-    BranchState key_;                       // the state of the branch being looked up
+    std::uint32_t key_[maxCells + 1];       // the state of the branch being looked up, by place in cells_
     BlockCheck blockCheck_;
 
     int need(std::uint8_t cell) const { return cell == at_.head || cell == board_.end ? 1 : 2; }
-    bool settle(Frame& f);
-    bool joinable(const Frame& f, std::uint8_t x, std::uint8_t y, std::int8_t& rise) const;
-    bool walkable(const Frame& f, std::uint8_t x, int k, bool& forth, bool& back) const;
-    void pruneEnd(Frame& f, std::uint8_t x);
-    bool force(Frame& f, std::uint8_t x, int k);
-    void drop(Frame& f, std::uint8_t x, int k);
-    bool blocksInLine(const Frame& f) { return blockCheck_.blocksInLine(at_, f.open, f.forced, cellCount_); }
+    bool settle(CompletionFrame& f);
+    bool joinable(const CompletionFrame& f, std::uint8_t x, std::uint8_t y, std::int8_t& rise) const;
+    bool walkable(const CompletionFrame& f, std::uint8_t x, int k, bool& forth, bool& back) const;
+    void pruneEnd(CompletionFrame& f, std::uint8_t x);
+    bool force(CompletionFrame& f, std::uint8_t x, int k);
+    void drop(CompletionFrame& f, std::uint8_t x, int k);
+    bool blocksInLine(const CompletionFrame& f) { return blockCheck_.blocksInLine(at_, f.open, f.forced, cellCount_); }
     void branch(int depth);
-    void recordWitness(const Frame& f);
-    BranchState& refuted(const Frame& f);
+    void recordWitness(const CompletionFrame& f);
+    std::uint32_t* refuted(const CompletionFrame& f);
+    int firstTry(const CompletionFrame& f, std::uint8_t end) const;
     std::uint32_t nextRandom();
 };
 

@@ -24,8 +24,18 @@
 //   lowers the expected number, the branch comes back with the value it started with, and the
 //   paths the slice search accepts in it are exactly those that meet the free numbered cells in
 //   order. Puzzles without repeated numbers are clean everywhere.
-// In a position that is not clean, a step onto a blank cell is walked just as the slice search walks
-// it. A completion search that finds a path also hands it over (the witness); while the walk follows
+// In a position that is not clean, the completion search counts the numbers as the search may still
+// meet them: a free number below the expected one may be entered at any time and changes nothing,
+// so it counts as blank; so does a number from the expected one up that stands on several free
+// cells; the numbers on one free cell each keep their order, renumbered without those. Every path
+// the search may complete meets these in order, so a refusal is sound; and where no number from
+// the expected one up stands twice, they are exactly the counter's rules. A step onto a blank cell
+// that the completion search refuses is not walked either: what walking it would leave behind is
+// the expected number set by the last numbered cell taken back inside, and takeBackBlankBranch
+// finds that by trying the steps over blank cells only. Any other step onto a blank cell of a
+// position that is not clean is walked just as the slice search walks it.
+//
+// A completion search that finds a path also hands it over (the witness); while the walk follows
 // it, the branch it is in is known to hold a solution and needs no further asking. (Not quite where
 // a wall stands on one side of its edge only: a cell that the witness enters across such an edge,
 // from the open side, has one free exit fewer for the look-ahead, which may then turn the witness
@@ -35,7 +45,8 @@
 // completion search (completion.h) knows which way each edge may be crossed.
 //
 // The counter walks the same tree but restores the expected number on every retreat, so its
-// branches have no after-effects; from a clean position it lets the completion search count.
+// branches have no after-effects; where the counted numbers are its rules exactly, it lets the
+// completion search count.
 //
 // Nothing is allocated while the search runs: the engine and its completion search are allocated
 // once per run (their large tables once per FastSearch), and the walk's state (free cells, their
@@ -102,6 +113,11 @@ private:
     int left_ = 0;                          // free cells
     std::uint8_t expected_ = 2;             // the next number the path must meet
     bool clean_ = true;                     // see above
+    // The numbers as the completion search counts them from here (see above), and the highest.
+    std::uint8_t counted_[maxCells + 1];
+    std::uint8_t countedTop_ = 0;
+    bool exact_ = true;                     // the counted numbers are the counter's rules exactly
+    bool gap_ = false;                      // a number from the expected one up stands on no free cell
 
     std::uint8_t witness_[maxCells + 1];    // a solution the walk is following, start first
     int agreed_ = 0;                        // how many cells of the path agree with it
@@ -119,7 +135,9 @@ private:
     void leave(std::uint8_t from, std::uint8_t to);
     void refreshClean();
     bool deadEnd(std::uint8_t from) const;
-    int completions(bool inOrder, int limit);
+    bool lowerWithinReach(std::uint8_t from);
+    bool takeBackBlankBranch();
+    int completions(int limit);
     int countCompletions(int limit);
     void takeWitness();
 };
@@ -139,6 +157,7 @@ bool PathEngine::prepare()
     for (int i = 0; i <= board_.count; ++i) {
         const std::uint8_t n = board_.number[i];
         free_[i] = i != 0 && i != board_.start;
+        counted_[i] = 0;
         degree_[i] = 0;
         nearStart_[i] = 0;
         for (int k = 0; k < 4; ++k) {
@@ -197,33 +216,49 @@ Walk PathEngine::run(const std::vector<std::uint8_t>& begun)
         solutions_ = 1;
         return Walk::found;
     }
-    if (counting_ && clean_) {
+    if (counting_ && exact_) {
         solutions_ = countCompletions(limit);
         return budget_.stopped() ? Walk::stopped : solutions_ >= limit ? Walk::found : Walk::empty;
     }
     // A root without any path through every cell has nothing for the walk to find.
-    if (completions(clean_, 1) == 0)
+    if (completions(1) == 0)
         return budget_.stopped() ? Walk::stopped : Walk::empty;
     if (!counting_ && clean_)
         takeWitness();
     return counting_ ? extend<true>() : extend<false>();
 }
 
-// Whether the free numbered cells make a clean position (see above).
+// Whether the free numbered cells make a clean position, and the numbers as the completion search
+// counts them from here (see above).
 void PathEngine::refreshClean()
 {
     if (distinct_)
         return;
-    bool seen[256] = {};
+    int copies[256] = {};
     clean_ = true;
     for (int k = 0; k < numberedCount_; ++k) {
         const std::uint8_t c = numbered_[k];
         if (!free_[c])
             continue;
         const std::uint8_t n = board_.number[c];
-        if (n < expected_ || seen[n])
+        if (n < expected_ || copies[n] > 0)
             clean_ = false;
-        seen[n] = true;
+        if (n >= expected_)
+            ++copies[n];
+    }
+    std::uint8_t as[256] = {};
+    int counted = 0;
+    gap_ = false;
+    for (int n = expected_; n <= board_.top; ++n) {
+        gap_ = gap_ || copies[n] == 0;
+        if (copies[n] == 1)
+            as[n] = static_cast<std::uint8_t>(expected_ + counted++);
+    }
+    exact_ = counted == board_.top - expected_ + 1;
+    countedTop_ = static_cast<std::uint8_t>(expected_ + counted - 1);
+    for (int k = 0; k < numberedCount_; ++k) {
+        const std::uint8_t c = numbered_[k];
+        counted_[c] = free_[c] && board_.number[c] >= expected_ ? as[board_.number[c]] : 0;
     }
 }
 
@@ -267,16 +302,82 @@ bool PathEngine::deadEnd(std::uint8_t from) const
     return false;
 }
 
-int PathEngine::completions(bool inOrder, int limit)
+int PathEngine::completions(int limit)
 {
-    const PathPosition position{free_, path_[length_ - 1], left_, expected_, inOrder};
+    if (gap_)
+        return 0;
+    PathPosition position{free_, path_[length_ - 1], left_, expected_, true, !counting_, pathDir_[length_ - 1]};
+    if (!distinct_) {
+        position.counted = counted_;
+        position.countedTop = countedTop_;
+    }
     return completion_.count(position, limit);
+}
+
+// Whether a free cell numbered below the expected number can be reached from `from` over free
+// blank cells: only entering one changes what the walk leaves behind in a blank branch.
+bool PathEngine::lowerWithinReach(std::uint8_t from)
+{
+    bool lower = false;
+    for (int k = 0; k < numberedCount_ && !lower; ++k)
+        lower = free_[numbered_[k]] && board_.number[numbered_[k]] < expected_;
+    if (!lower)
+        return false;
+    bool seen[maxCells + 1] = {};
+    std::uint8_t stack[maxCells + 1];
+    int size = 0;
+    stack[size++] = from;
+    seen[from] = true;
+    while (size > 0) {
+        const std::uint8_t x = stack[--size];
+        for (std::uint8_t y : board_.step[x]) {
+            if (!free_[y] || seen[y])
+                continue;
+            seen[y] = true;
+            if (board_.number[y] == 0)
+                stack[size++] = y;
+            else if (board_.number[y] < expected_)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The slice search's walk through a branch into the blank cell at the head that holds no solution:
+// what it leaves behind is the expected number, set by the last numbered cell it takes back (see
+// above). Every numbered cell it enters from a blank one is taken back with all it leads to, so its
+// number becomes the expected number; only such a cell below the expected number changes it. So
+// this tries the steps in the search's order over blank cells, and walks on into a blank cell only
+// while such a cell may be reached from there. True when the budget stopped it.
+bool PathEngine::takeBackBlankBranch()
+{
+    const std::uint8_t cur = path_[length_ - 1];
+    const std::uint8_t in = pathDir_[length_ - 1];
+    const std::uint8_t order[3] = {in, leftTurn(in), opposite[leftTurn(in)]};
+    for (const std::uint8_t dir : order) {
+        const std::uint8_t n = board_.step[cur][compassIndex(dir)];
+        if (!free_[n] || board_.number[n] > expected_)
+            continue;
+        if (budget_.spend())
+            return true;
+        ++steps_;
+        if (board_.number[n] != 0) {
+            expected_ = board_.number[n];
+            continue;
+        }
+        enter(cur, n, dir);
+        const bool stopped = left_ != 0 && !deadEnd(cur) && lowerWithinReach(n) && takeBackBlankBranch();
+        leave(cur, n);
+        if (stopped)
+            return true;
+    }
+    return false;
 }
 
 // The counter's count from here, keeping the last path found.
 int PathEngine::countCompletions(int limit)
 {
-    const int found = completions(true, limit);
+    const int found = completions(limit);
     if (found > 0) {
         std::copy(path_, path_ + length_ - 1, last_);
         std::copy(completion_.witness(), completion_.witness() + left_ + 1, last_ + length_ - 1);
@@ -293,7 +394,7 @@ void PathEngine::takeWitness()
         witness_[i] = path_[i];
     for (int i = length_; i < board_.count; ++i)
         witness_[i] = rest[i - length_ + 1];
-    agreed_ = board_.count;
+    agreed_ = length_;
 }
 
 template <bool counting>
@@ -332,14 +433,23 @@ Walk PathEngine::extend()
                 agreed_ = length_;
                 descend = true;
             } else if (!counting && !clean_ && board_.number[n] == 0) {
-                descend = true;  // a skip here could change the expected number for what follows
+                // Skipping the branch could change the expected number for what follows: it is
+                // walked, unless it holds no solution, when only what it leaves behind is found.
+                descend = completions(1) > 0;
+                if (!descend) {
+                    if (takeBackBlankBranch())
+                        return Walk::stopped;
+                    refreshClean();
+                }
+                if (budget_.stopped())
+                    return Walk::stopped;
             } else {
-                if (counting && clean_) {
+                if (counting && exact_) {
                     solutions_ += countCompletions(limit - solutions_);
                     if (solutions_ >= limit)
                         return Walk::found;
                 } else {
-                    descend = completions(clean_, 1) > 0;
+                    descend = completions(1) > 0;
                     if (descend && clean_)
                         takeWitness();
                 }

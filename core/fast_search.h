@@ -39,9 +39,8 @@ struct SolutionCount {
     std::vector<std::uint8_t> lastFound;  // the cells of the last path found, start first; empty for none
 };
 
-// The fast search and the counter. Each object owns the completion search's tables (about 13 MB,
-// mapped as they are touched) and reuses them from run to run: setting up tables this size costs
-// more than the whole search of a small puzzle, so make one object and keep it. A run reads only
+// The fast search and the counter. Each object owns the completion search's tables, which grow
+// with the work done and are reused from run to run, so keep one object for many runs. A run reads only
 // the board value passed in, never the program's board, so an object may work on a copy on a
 // thread of its own; one object serves one run at a time.
 class FastSearch {

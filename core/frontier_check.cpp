@@ -68,14 +68,17 @@ std::uint8_t walksOfOwnSide(std::uint8_t id)
 }  // namespace
 
 FrontierCheck::FrontierCheck(int maxWays)
-    : maxWays_(maxWays),
-      slotMask_(2 * static_cast<std::uint32_t>(maxWays) - 1),
-      slot_(zeroedArray<std::uint32_t>(slotMask_ + 1)),
-      stamp_(zeroedArray<std::uint32_t>(slotMask_ + 1)),
-      trail_(zeroedArray<std::uint32_t>(static_cast<std::size_t>(maxCells + 1) * maxWays))
+    : maxWays_(maxWays), slotMask_(2 * static_cast<std::uint32_t>(maxWays) - 1)
 {
+}
+
+// The tables are made when first needed: most searches never ask the check.
+void FrontierCheck::makeTables()
+{
+    slots_ = zeroedArray<Slot>(slotMask_ + 1);
+    trail_ = zeroedArray<std::uint32_t>(static_cast<std::size_t>(maxCells + 1) * maxWays_);
     for (Layer& layer : layers_)
-        layer.ways = zeroedArray<Way>(maxWays);
+        layer.ways = zeroedArray<Way>(maxWays_);
 }
 
 // Keeps the way in the layer, with its trail entry, unless an equal one is there; renumbers its
@@ -101,22 +104,25 @@ bool FrontierCheck::add(Layer& layer, Way& way, std::uint32_t* trail, std::uint3
         h ^= h >> 29;
     }
     for (std::uint32_t s = static_cast<std::uint32_t>(h) & slotMask_; ; s = (s + 1) & slotMask_) {
-        if (stamp_[s] != filling_) {
+        Slot& slot = slots_[s];
+        if (slot.filling != filling_) {
             if (layer.count == maxWays_)
                 return false;
-            stamp_[s] = filling_;
-            slot_[s] = static_cast<std::uint32_t>(layer.count) + 1;
+            slot.filling = filling_;
+            slot.way = static_cast<std::uint32_t>(layer.count) + 1;
             trail[layer.count] = entry;
             layer.ways[layer.count++] = way;
             return true;
         }
-        if (std::memcmp(&layer.ways[slot_[s] - 1], &way, sizeof way) == 0)
+        if (std::memcmp(&layer.ways[slot.way - 1], &way, sizeof way) == 0)
             return true;
     }
 }
 
 FrontierCheck::Verdict FrontierCheck::judge(const PathBoard& board, const PathPosition& at)
 {
+    if (!trail_)
+        makeTables();
     auto covered = [&](int c) { return c != 0 && (at.free[c] || c == at.head); };
     int toCome = 0;
     for (int c = 1; c <= board.count; ++c)
@@ -135,7 +141,7 @@ FrontierCheck::Verdict FrontierCheck::judge(const PathBoard& board, const PathPo
         cell.last = toCome == 0;
         const bool head = x == at.head;
         cell.need = head || x == board.end ? 1 : 2;
-        cell.number = !at.inOrder ? 0 : head ? static_cast<std::uint8_t>(at.expected - 1) : board.number[x];
+        cell.number = !at.inOrder ? 0 : head ? static_cast<std::uint8_t>(at.expected - 1) : at.numberOf(board, x);
         const std::uint8_t right = board.link[x][toRight], down = board.link[x][toDown];
         auto pass = [&](std::uint8_t next, int k) {
             if (!cell.inside || !covered(next))
@@ -149,7 +155,7 @@ FrontierCheck::Verdict FrontierCheck::judge(const PathBoard& board, const PathPo
 
         to->count = 0;
         if (++filling_ == 0) {
-            std::memset(stamp_.get(), 0, (slotMask_ + 1) * sizeof(std::uint32_t));
+            std::memset(slots_.get(), 0, (slotMask_ + 1) * sizeof(Slot));
             filling_ = 1;
         }
         trailStart_[x] = x == 1 ? 0 : trailStart_[x - 1] + static_cast<std::size_t>(from->count);

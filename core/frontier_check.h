@@ -70,8 +70,13 @@ private:
     const int maxWays_;
     const std::uint32_t slotMask_;          // slots for twice as many ways, less one
     Layer layers_[2];
-    ZeroedArray<std::uint32_t> slot_;   // index + 1 into the layer being filled
-    ZeroedArray<std::uint32_t> stamp_;  // the filling a slot belongs to
+    // A slot of the hash of the layer being filled: the filling it belongs to and the index + 1 of
+    // its way in the layer.
+    struct Slot {
+        std::uint32_t filling;
+        std::uint32_t way;
+    };
+    ZeroedArray<Slot> slots_;
     std::uint32_t filling_ = 0;
     // Of each way kept after each cell: the way before the cell it came from (low 16 bits) and
     // whether the cell's edge to the right (bit 16) and down (bit 17) is used. The entries of one
@@ -81,6 +86,7 @@ private:
     std::size_t trailStart_[maxCells + 1];
     std::uint8_t witness_[maxCells + 1];
 
+    void makeTables();
     Outcome advance(const Cell& cell, Way way, int wayIndex, Layer& to, std::uint32_t* trail);
     bool add(Layer& layer, Way& way, std::uint32_t* trail, std::uint32_t entry);
     void traceWitness(const PathBoard& board, const PathPosition& at, int cell, int way);

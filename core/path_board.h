@@ -100,6 +100,24 @@ struct PathPosition {
     std::uint8_t expected;   // the next number due
     bool inOrder;            // the free numbered cells must be met in the order expected, expected + 1, ...;
                              // false to ignore numbers
+    // When set, a completion is looked for from the head's end as the slice search tries its
+    // steps, straight on first, then left, then right, so that the one found tends to be the one
+    // that search meets first; `arrivedBy` is the direction of the step onto the head, 0 at the start.
+    bool inTryOrder = false;
+    std::uint8_t arrivedBy = 0;
+    // When set, the numbers as the order counts them, by cell, in place of the board's, and the
+    // highest of them (see fast_search.cpp on repeated numbers).
+    const std::uint8_t* counted = nullptr;
+    std::uint8_t countedTop = 0;
+
+    // The number of a cell as the order counts it; 0 for none, and for every cell when numbers are
+    // ignored.
+    std::uint8_t numberOf(const PathBoard& board, int cell) const
+    {
+        return !inOrder ? 0 : counted != nullptr ? counted[cell] : board.number[cell];
+    }
+
+    std::uint8_t topOf(const PathBoard& board) const { return counted != nullptr ? countedTop : board.top; }
 };
 
 }  // namespace lum

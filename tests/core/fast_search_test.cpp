@@ -208,6 +208,52 @@ TEST(FastSearch, RandomPuzzlesMatchTheSliceSearch)
     EXPECT_GT(solved, 300) << "seed " << seed;
 }
 
+// Boards of 7 x 7 and 8 x 6 cells, beyond the random puzzles above: numbers along a random path,
+// then a number other than 1 and the highest put again on one to three blank cells, or walls on
+// one side of ten random edges.
+TEST(FastSearch, RepeatsAndOneSidedWallsOnLargerBoardsMatchTheSliceSearch)
+{
+    const unsigned seed = testSeed();
+    std::mt19937 rng(seed);
+    int compared[2] = {};
+    for (int round = 0; round < 120; ++round) {
+        const bool repeats = round % 2 == 0;
+        const int w = round % 4 < 2 ? 7 : 8, h = round % 4 < 2 ? 7 : 6;
+        emptyBoard(w, h);
+        const std::vector<std::uint8_t> path = randomPath(w, h, rng);
+        const std::vector<int> at = placesAlongPath(w * h, 1 + static_cast<int>(rng() % 4), rng);
+        test::numberAlong(path, at);
+        const int top = static_cast<int>(at.size());
+        if (repeats && top >= 3) {
+            const int again = 2 + static_cast<int>(rng() % (top - 2));
+            for (int copies = 1 + static_cast<int>(rng() % 3); copies > 0;) {
+                const int cell = 1 + static_cast<int>(rng() % (w * h));
+                if (cells[cell].number == 0) {
+                    cells[cell].number = static_cast<std::uint8_t>(again);
+                    --copies;
+                }
+            }
+        } else if (!repeats) {
+            for (int walls = 0; walls < 10;) {
+                const int cell = 1 + static_cast<int>(rng() % (w * h));
+                const std::uint8_t dir = rng() % 2 ? dirRight : dirDown;
+                if ((dir == dirRight ? cell % w == 0 : cell > w * (h - 1)) || (cells[cell].walls & dir))
+                    continue;
+                addWall(cell, dir, rng() % 2 ? WallSides::cellOnly : WallSides::neighbourOnly);
+                ++walls;
+            }
+        }
+        if (!checkNumbering())
+            continue;
+        if (expectSameAnswer("seed " + std::to_string(seed) + " round " + std::to_string(round), 2))
+            ++compared[repeats];
+        if (HasFailure())
+            break;
+    }
+    EXPECT_GT(compared[0], 20) << "seed " << seed;
+    EXPECT_GT(compared[1], 20) << "seed " << seed;
+}
+
 TEST(FastSearch, CounterMatchesAPlainCount)
 {
     const unsigned seed = testSeed();
