@@ -85,8 +85,18 @@ void GameSession::solvedByProgram()
 
 void GameSession::end(bool solved, bool byProgram)
 {
+    // A game begins with the player's first step: a puzzle only looked at, or solved by the program
+    // at once, was no game.
+    const bool played = clock_.started();
     clock_.stop();
     ended_ = true;
+    if (played)
+        tellFinished(solved, byProgram);
+    emit changed();
+}
+
+void GameSession::tellFinished(bool solved, bool byProgram)
+{
     FinishedGame game;
     game.date = today_();
     game.puzzleId = progress_.puzzleId;
@@ -99,7 +109,6 @@ void GameSession::end(bool solved, bool byProgram)
     game.seconds = clock_.seconds();
     game.hints = progress_.hints;
     emit finished(game);
-    emit changed();
 }
 
 GameProgress GameSession::progress() const

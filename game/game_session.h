@@ -47,7 +47,7 @@ public:
     void hintTaken();
     // The player's path was judged a solution: the game ends solved.
     void solvedByPlayer();
-    // The program laid a solution: the game ends unsolved.
+    // The program laid a solution: the game ends unsolved (told only when the player took a step).
     void solvedByProgram();
     // Holds the clock while the player cannot play.
     void hold(bool held) { clock_.hold(held); }
@@ -69,6 +69,7 @@ signals:
 
 private:
     void end(bool solved, bool byProgram);
+    void tellFinished(bool solved, bool byProgram);
     void applyDescription();
 
     PlayerClock clock_;

@@ -5,6 +5,7 @@
 #include "ui/Unit1.h"
 
 #include "ui/menu_bar.h"
+#include "ui/player_game.h"
 #include "ui/settings.h"
 #include "ui/toolkit/window_placement.h"
 
@@ -26,6 +27,9 @@ MainWindow::MainWindow() : form_(new TForm1(this))
     setWindowFlags(programWindowFlags);
     setCentralWidget(form_);
     buildMenuBar(*this, *form_);
+    game_ = new PlayerGame(*this, *form_, KeptGame::defaultFolder());
+    // However the program ends, the game is kept for the next start.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, game_, &PlayerGame::keepNow);
     // The form's fixed size and the menu bar's height make the window's; it cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowTitle(form_->windowTitle());
@@ -70,11 +74,19 @@ void MainWindow::keepSettings()
     });
 }
 
+void MainWindow::startGame(bool withFirstPuzzle)
+{
+    if (!game_->start() && withFirstPuzzle && showFirstPuzzle)
+        showFirstPuzzle();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     QCoreApplication::sendEvent(form_, event);
-    if (event->isAccepted())
+    if (event->isAccepted()) {
         Settings().setWindowPosition(pos());
+        game_->keepNow();
+    }
 }
 
 }  // namespace lum

@@ -4,8 +4,11 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 namespace lum {
 
+class PlayerGame;
 class TForm1;
 
 class MainWindow : public QMainWindow {
@@ -14,6 +17,13 @@ public:
     MainWindow();
 
     TForm1& form() { return *form_; }
+    PlayerGame& game() { return *game_; }
+
+    // Takes up the game kept at the last run; on a first start (nothing kept, or a kept game that
+    // could not be read) shows the first puzzle when `withFirstPuzzle`.
+    void startGame(bool withFirstPuzzle);
+    // What a first start shows.
+    std::function<void()> showFirstPuzzle;
 
 protected:
     // Closing is the form's to judge: it stops a running search.
@@ -24,6 +34,7 @@ private:
     void keepSettings();   // the precheck box and the file dialogs' folder, as kept between runs
 
     TForm1* form_;
+    PlayerGame* game_;
 };
 
 }  // namespace lum

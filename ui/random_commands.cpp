@@ -82,6 +82,8 @@ void TForm1::makeRandomPuzzle(const PuzzleRequest& request, std::uint32_t seed)
                 gameName = "random " + grade + "puzzle, seed " + std::to_string(seed);
                 dragState = dragIdle;
                 rebuildBoard();
+                if (request.grade)
+                    emit puzzleKnown(QString::fromUtf8(gradeName(*request.grade)), false);
             });
         });
     });

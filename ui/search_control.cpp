@@ -127,6 +127,7 @@ void TForm1::runSearch()
             // In 64 bits, so that a search of more than 35 minutes still shows its true time.
             msglabel->setText("Game solved. " + timeText(static_cast<double>(cyclesToMicrosecs64(end - start))));
             setSearching(false);
+            emit solvedByProgram();
             break;
         }
         default:  // searchNoSolution

@@ -93,6 +93,11 @@ TEST_F(GameSessionTest, AnotherPuzzleAfterAStepEndsTheGameAbandonedAndBeginsANew
 
 TEST_F(GameSessionTest, ReplacingAGameWithoutAStepOrAnEndedOneTellsNothing)
 {
+    // Solved by the program before a step: no game, but over all the same.
+    session.solvedByProgram();
+    EXPECT_TRUE(session.ended());
+    session.stepTaken();
+    EXPECT_FALSE(session.clock().started());
     session.puzzleShown("7x7-1a2", 7, 7);
     session.stepTaken();
     session.solvedByPlayer();
