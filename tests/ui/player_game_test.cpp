@@ -7,6 +7,7 @@
 #include "core/board.h"
 #include "core/path.h"
 #include "game/kept_game.h"
+#include "io/open_save_workers.h"
 #include "ui/player_game.h"
 #include "ui/solved_flash.h"
 #include "ui/toolkit/paint_box.h"
@@ -73,6 +74,9 @@ protected:
     PlayerGameTest()
     {
         emptyDataFolder();
+        // The puzzle's name as at the program's start; an earlier test may have opened one.
+        gameName.clear();
+        proposedSaveFile.clear();
         QObject::connect(&game.session(), &GameSession::finished,
                          [this](const FinishedGame& finished) { ended.push_back(finished); });
     }
@@ -205,6 +209,25 @@ TEST_F(PlayerGameTest, AFirstStartShowsTheFirstPuzzleAndAKeptGameDoesNot)
     EXPECT_EQ(next.form().mode, modePlay);
 }
 
+TEST_F(PlayerGameTest, APuzzleEnteredByHandIsKeptAtQuitAndTakenUpInNewMode)
+{
+    window.startGame(false);
+    form.setFocus();
+    // The first key shows the cursor; Space numbers its cell, the arrow moves it on.
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Space, Qt::Key_Right, Qt::Key_Space})
+        QTest::keyClick(window.windowHandle(), key);
+    ASSERT_EQ(cells[2].number, 2);
+    window.close();
+    lum::test::emptyBoard(6, 6);
+
+    MainWindow next;
+    next.startGame(true);
+    EXPECT_EQ(next.form().mode, modeNew);
+    EXPECT_EQ(cells[1].number, 1);
+    EXPECT_EQ(cells[2].number, 2);
+    EXPECT_EQ(next.windowTitle(), "lum:");
+}
+
 TEST_F(PlayerGameTest, ADamagedKeptGameIsMovedAsideWithANoteAndStartsAsAFirstStart)
 {
     ASSERT_TRUE(QDir().mkpath(KeptGame::defaultFolder()));
@@ -241,8 +264,9 @@ protected:
         first->startGame(false);
         playSnakePuzzle(first->form());
         walk(*first, {2, 3, 6});
-        // Past one second on the player's clock.
+        // Past one second on the player's clock, which the status bar shows.
         QTest::qWait(1100);
+        EXPECT_EQ(first->game().clockLabel()->text(), "0:01");
         walk(*first, {5});
         keptSeconds = first->game().session().clock().seconds();
         if (quit) {
@@ -269,7 +293,7 @@ TEST_P(RestartTest, TheNextStartTakesUpThePathModeAndClockAsTheyWereLeft)
     next.show();
     next.startGame(true);
     EXPECT_EQ(next.form().mode, modePlay);
-    EXPECT_EQ(pathCells(), (std::vector<int>{1, 2, 3, 6, 5}));
+    ASSERT_EQ(pathCells(), (std::vector<int>{1, 2, 3, 6, 5}));
     EXPECT_EQ(hsize, 3);
     const PlayerClock& resumed = next.game().session().clock();
     EXPECT_GE(resumed.seconds(), keptSeconds);
