@@ -1,5 +1,6 @@
 // The program's window: the form under the menu bar, the notes' status bar, the form's caption, a
-// fixed size, where it stood last (else centred), and the settings it keeps.
+// fixed size, where it stood last (else centred), the settings it keeps, and the player's game
+// (PlayerGame: its clock in the status bar, and the game kept between runs).
 #include "ui/main_window.h"
 
 #include "ui/Unit1.h"

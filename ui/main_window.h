@@ -1,5 +1,6 @@
-// The program's window: the menu bar above the form (TForm1) and a status bar for notes below it; the
-// form's client area keeps its 631 x 615 pixels with every control in its place.
+// The program's window: the menu bar above the form (TForm1) and a status bar for notes and the
+// player's clock below it; the form's client area keeps its 631 x 615 pixels with every control in
+// its place.
 #pragma once
 
 #include <QMainWindow>
