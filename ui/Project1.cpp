@@ -29,6 +29,8 @@ int main(int argc, char** argv)
         return lum::finishWithoutWindow(launch);
     lum::startTimerCalibration();
     lum::MainWindow window;
+    // A file to open replaces the kept game and needs no first puzzle.
+    window.startGame(launch.file.isEmpty());
     if (!launch.file.isEmpty())
         window.form().openFile(launch.file);
     window.show();

@@ -12,6 +12,7 @@
 #include "ui/qt_puzzle_files.h"
 #include "ui/random_puzzle_dialog.h"
 #include "ui/settings.h"
+#include "ui/solved_flash.h"
 #include "ui/toolkit/image.h"
 #include "ui/toolkit/paint_box.h"
 #include "ui/toolkit/speed_button.h"
@@ -114,6 +115,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), surface_(*this, buttonFace())
     history = new BoardHistory(*this);
     fastTask = new FastSearchTask(this);
     deadEndWarning = Settings().deadEndWarning();
+    solvedFlash = new SolvedFlash(*PaintBox1);
     connectHandlers();
     setUpKeyboard();
     FormCreate();

@@ -39,6 +39,7 @@ class PageWindow;
 class PaintBox;
 class QtPuzzleFiles;
 class RandomPuzzleDialog;
+class SolvedFlash;
 class SpeedButton;
 class SpeedButtonGroup;
 class StaticText;
@@ -123,6 +124,8 @@ public:
     FastSearchTask* fastTask = nullptr;
     // Whether a step that leaves the path impossible to complete is told at once (warnOfDeadEnd).
     bool deadEndWarning = true;
+    // The solved moment's flash over the board.
+    SolvedFlash* solvedFlash = nullptr;
 
     // ---- The bitmaps, created with the window and freed with it.
     std::unique_ptr<Bitmap> gridBitmap;   // grid layer: grid lines, walls, numbers
@@ -160,6 +163,9 @@ public:
     std::function<bool(RandomPuzzleDialog&)> runRandomPuzzleDialog;
     // Shows a question (questions.h) and returns the button chosen.
     RunQuestion runQuestion;
+    // Keeps the board and its game for the next start (ui/player_game.h); whether it was kept. Closing
+    // asks about unsaved changes only when it was not.
+    std::function<bool()> keepGame;
 
     // The window's canvas, for the frame round the board; what is drawn survives repaints.
     Canvas& canvas() { return surface_.canvas(); }
@@ -306,6 +312,17 @@ signals:
     void pictureWritten(const QString& path);
     // A short note for the window's status bar, below the form; empty to clear it.
     void note(const QString& text);
+    // The player took a step of the path, or one back, by hand or by key.
+    void pathStepped();
+    // The path the player drew was judged a solution.
+    void pathSolved();
+    // The program laid a solution: solve or solve at once.
+    void solvedByProgram();
+    // A hint drew a step.
+    void hintTaken();
+    // What is known of the puzzle just shown: its grade ("easy", "medium", "hard", empty when not
+    // known) and whether it is the puzzle of the day.
+    void puzzleKnown(const QString& grade, bool daily);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

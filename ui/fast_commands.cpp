@@ -190,6 +190,7 @@ void TForm1::solveAtOnce()
                 case SearchOutcome::solved:
                     showFastPath(result.path, true);
                     msglabel->setText("Game solved. " + timeText(microseconds));
+                    emit solvedByProgram();
                     break;
                 case SearchOutcome::noSolution:
                     showFastPath({}, true);
@@ -237,6 +238,7 @@ void TForm1::showHint()
                     longer.push_back(result.path[drawn.size()]);
                     showFastPath(longer, true);
                     msglabel->setText(reason.isEmpty() ? QString("Next step drawn.") : reason);
+                    emit hintTaken();
                     if (longer.size() == result.path.size())
                         checkPath();
                 });

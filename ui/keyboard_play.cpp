@@ -9,6 +9,7 @@
 #include "core/path.h"
 #include "picture/colours.h"
 #include "ui/board_geometry.h"
+#include "ui/solved_flash.h"
 #include "ui/toolkit/paint_box.h"
 
 #include <QApplication>
@@ -80,7 +81,10 @@ void TForm1::setUpKeyboard()
     // The window takes the keys; no control takes the focus from it.
     setFocusPolicy(Qt::StrongFocus);
     CheckBox1->setFocusPolicy(Qt::NoFocus);
-    PaintBox1->setOverlay([this](QPainter& painter) { drawCursor(painter); });
+    PaintBox1->setOverlay([this](QPainter& painter) {
+        drawCursor(painter);
+        solvedFlash->draw(painter);
+    });
     new MousePressWatch(*this, [this] { showCursor(false); });
 }
 
@@ -134,6 +138,7 @@ void TForm1::stepByKey(std::uint8_t dir)
     }
     linkStep(last, dir);
     drawPathStep(last);
+    emit pathStepped();
     warnOfDeadEnd();
     if (target == endCell || static_cast<int>(pathCells().size()) == boardCells())
         checkPath();
@@ -152,6 +157,7 @@ void TForm1::stepBackByKey()
     msglabel->setText("");
     eraseStep(before, last);
     unlinkStep(before);
+    emit pathStepped();
 }
 
 void TForm1::cursorKey(int key, bool shift)

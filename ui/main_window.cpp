@@ -1,11 +1,13 @@
 // The program's window: the form under the menu bar, the status bar of notes and whole messages, the
-// form's caption, a fixed size, where it stood last (else centred), and the settings it keeps.
+// form's caption, a fixed size, where it stood last (else centred), the settings it keeps, and the
+// player's game (PlayerGame: its clock in the status bar, and the game kept between runs).
 #include "ui/main_window.h"
 
 #include "ui/Unit1.h"
 
 #include "ui/board_history.h"
 #include "ui/menu_bar.h"
+#include "ui/player_game.h"
 #include "ui/settings.h"
 #include "ui/status_bar_text.h"
 #include "ui/toolkit/window_placement.h"
@@ -28,6 +30,9 @@ MainWindow::MainWindow() : form_(new TForm1(this))
     setWindowFlags(programWindowFlags);
     setCentralWidget(form_);
     buildMenuBar(*this, *form_);
+    game_ = new PlayerGame(*this, *form_, KeptGame::defaultFolder());
+    // However the program ends, the game is kept for the next start.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, game_, &PlayerGame::keepNow);
     // The form's fixed size and the menu bar's height make the window's; it cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The form's caption, marked the platform's way while the board has changes that are not saved.
@@ -81,11 +86,19 @@ void MainWindow::keepSettings()
     });
 }
 
+void MainWindow::startGame(bool withFirstPuzzle)
+{
+    if (!game_->start() && withFirstPuzzle && showFirstPuzzle)
+        showFirstPuzzle();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     QCoreApplication::sendEvent(form_, event);
-    if (event->isAccepted())
+    if (event->isAccepted()) {
         Settings().setWindowPosition(pos());
+        game_->keepNow();
+    }
 }
 
 }  // namespace lum

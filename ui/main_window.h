@@ -1,11 +1,15 @@
-// The program's window: the menu bar above the form (TForm1) and a status bar for notes below it; the
-// form's client area keeps its 631 x 615 pixels with every control in its place.
+// The program's window: the menu bar above the form (TForm1) and a status bar for notes and the
+// player's clock below it; the form's client area keeps its 631 x 615 pixels with every control in
+// its place.
 #pragma once
 
 #include <QMainWindow>
 
+#include <functional>
+
 namespace lum {
 
+class PlayerGame;
 class TForm1;
 
 class MainWindow : public QMainWindow {
@@ -14,6 +18,13 @@ public:
     MainWindow();
 
     TForm1& form() { return *form_; }
+    PlayerGame& game() { return *game_; }
+
+    // Takes up the game kept at the last run; on a first start (nothing kept, or a kept game that
+    // could not be read) shows the first puzzle when `withFirstPuzzle`.
+    void startGame(bool withFirstPuzzle);
+    // What a first start shows.
+    std::function<void()> showFirstPuzzle;
 
 protected:
     // Closing is the form's to judge: it stops a running search.
@@ -24,6 +35,7 @@ private:
     void keepSettings();   // the precheck box and the file dialogs' folder, as kept between runs
 
     TForm1* form_;
+    PlayerGame* game_;
 };
 
 }  // namespace lum

@@ -201,6 +201,7 @@ void TForm1::dragTo(std::uint8_t c, std::uint8_t z)
             eraseStep(t, c);
             drawPathBar(t, dragDir, 2);
             unlinkStep(t);
+            emit pathStepped();
             dragState = dragEntering;
         }
         return;
@@ -229,6 +230,7 @@ void TForm1::dragTo(std::uint8_t c, std::uint8_t z)
             linkStep(dragCell, dragDir);
             dragCell = dragTarget;
             dragState = dragAtCell;
+            emit pathStepped();
             warnOfDeadEnd();
         }
         return;
@@ -292,7 +294,10 @@ void TForm1::checkPath()
     if (!isBoardCell(startCell))
         return;
     switch (judgePath()) {
-    case PathVerdict::solved: msglabel->setText("Solution found. Congratulations!"); break;
+    case PathVerdict::solved:
+        msglabel->setText("Solution found. Congratulations!");
+        emit pathSolved();
+        break;
     case PathVerdict::sequenceError: msglabel->setText("No solution: cell sequence error"); break;
     case PathVerdict::emptyCells: msglabel->setText("No Solution: empty cells."); break;
     case PathVerdict::wrongEnd: msglabel->setText("No solution: wrong path end."); break;

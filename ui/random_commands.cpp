@@ -91,6 +91,8 @@ void TForm1::makeRandomPuzzle(const PuzzleRequest& request, std::uint32_t seed)
                 dragState = dragIdle;
                 rebuildBoard();
                 history->markSaved();
+                if (request.grade)
+                    emit puzzleKnown(QString::fromUtf8(gradeName(*request.grade)), false);
             });
         });
     });

@@ -134,6 +134,7 @@ void TForm1::runSearch()
             // In 64 bits, so that a search of more than 35 minutes still shows its true time.
             msglabel->setText("Game solved. " + timeText(static_cast<double>(cyclesToMicrosecs64(end - start))));
             setSearching(false);
+            emit solvedByProgram();
             break;
         }
         default:  // searchNoSolution
@@ -206,7 +207,8 @@ void TForm1::closeEvent(QCloseEvent* event)
 {
     // Closing stops a running search as the stop button does, so the program ends after the slice
     // under way rather than after the whole search. A changed board is offered for saving once the
-    // search has ended; the search's own outcome is no work of the player's.
+    // search has ended; the search's own outcome is no work of the player's. A board kept for the next
+    // start is not lost, so closing asks nothing about it.
     if (searching) {
         const bool changed = history->boardChanged();
         closeAfterSearch_ = changed;
@@ -214,7 +216,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         event->setAccepted(!changed);
         return;
     }
-    event->setAccepted(offerToSaveChanges());
+    event->setAccepted((keepGame && keepGame()) || offerToSaveChanges());
 }
 
 QString timeText(double microseconds)

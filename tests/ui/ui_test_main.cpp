@@ -1,5 +1,5 @@
 // Runs the window tests inside a QApplication, on screens of the scale factor the test program asks for,
-// with the program's settings kept in a temporary folder of their own.
+// with the program's settings and data kept in temporary folders of their own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,6 +16,9 @@ int main(int argc, char** argv)
     // Every screen of this program has that many device pixels along each pixel's side.
     qputenv("QT_SCALE_FACTOR", LUM_TEST_SCALE_FACTOR);
 #endif
+    // What the program keeps for the player goes to a temporary data folder, never the home folder.
+    const QTemporaryDir dataFolder;
+    qputenv("XDG_DATA_HOME", dataFolder.path().toLocal8Bit());
     QApplication app(argc, argv);
     // The program's names, under which the settings are kept, as main sets them.
     QCoreApplication::setOrganizationName("lum");
