@@ -122,14 +122,15 @@ TEST_F(FittingWordsTest, TheNoteGoesWhenTheBoardItSpeaksOfChanges)
         const char* command;
         std::function<void()> act;
         bool goes;
+        bool setsTheBoardAside = false;  // asks first whether to save the drawn step; Discard goes on
     } cases[] = {
         {"original", [this] { QTest::mouseClick(form.OrgBtn, Qt::LeftButton); }, true},
         {"new mode", [this] { QTest::mouseClick(form.NewMenuBtn, Qt::LeftButton); }, true},
         {"solve at once", [this] { run(solveAtOnce); }, true},
         {"solve", [this] { QTest::mouseClick(form.solveBtn, Qt::LeftButton); }, true},
-        {"paste puzzle ID", paste, true},
-        {"open", [this] { type(QKeySequence::keyBindings(QKeySequence::Open).value(0)); }, true},
-        {"next random puzzle", [this] { run(nextRandom); }, true},
+        {"paste puzzle ID", paste, true, true},
+        {"open", [this] { type(QKeySequence::keyBindings(QKeySequence::Open).value(0)); }, true, true},
+        {"next random puzzle", [this] { run(nextRandom); }, true, true},
         {"a step by key", [this] { key(Qt::Key_Down); }, true},
         {"a step taken back", [this] { key(Qt::Key_Backspace); }, true},
         {"undo", [this] { type(undo); }, true},
@@ -145,6 +146,8 @@ TEST_F(FittingWordsTest, TheNoteGoesWhenTheBoardItSpeaksOfChanges)
         run(count);
         ASSERT_EQ(status(), "More than one solution");
         ASSERT_EQ(barText(), "Two solutions part after row 1, column 1.");
+        if (c.setsTheBoardAside)
+            questions.script = {QMessageBox::Discard};
         c.act();
         QCoreApplication::processEvents();
         EXPECT_EQ(barText().isEmpty(), c.goes) << barText().toStdString();
