@@ -73,6 +73,10 @@ struct CountOptions {
     bool json = false;  // one JSON object per file instead of text
 };
 
+struct StatsOptions {
+    bool json = false;  // one JSON object instead of text
+};
+
 int solveCommand(const SolveOptions& options, std::ostream& out, std::ostream& err);
 int generateCommand(const GenerateOptions& options, std::ostream& out, std::ostream& err);
 int gradeCommand(const GradeOptions& options, std::ostream& out, std::ostream& err);
@@ -82,6 +86,8 @@ int showCommand(const std::vector<std::string>& files, std::ostream& out, std::o
 int idCommand(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
 int renderCommand(const RenderOptions& options, std::ostream& out, std::ostream& err);
 int sheetCommand(const SheetOptions& options, std::ostream& out, std::ostream& err);
+// The figures of the record of games that the window keeps; the record is only read.
+int statsCommand(const StatsOptions& options, std::ostream& out, std::ostream& err);
 
 // The text of a load that Ctrl-C stopped while an open or a read waited.
 inline constexpr char openStoppedText[] = "Open stopped.";

@@ -9,8 +9,6 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <memory>
-
 namespace lum::record {
 
 namespace {
@@ -23,26 +21,10 @@ constexpr int layoutVersion = 1;
 const QStringList gameColumns = {"date",   "puzzle_id", "width",             "height",  "grade",
                                  "daily",  "solved",    "solved_by_program", "seconds", "hints"};
 
-// The application object that Qt SQL's drivers need, while lum-cli has none of its own.
-class DriverHost {
-public:
-    static void ensure()
-    {
-        static DriverHost host;
-        (void)host;
-    }
-
-private:
-    DriverHost()
-    {
-        if (!QCoreApplication::instance())
-            application_ = std::make_unique<QCoreApplication>(argc_, argv_);
-    }
-    int argc_ = 1;
-    char name_[8] = "lum-cli";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QCoreApplication> application_;
-};
+// The arguments of the application object a connection makes for itself.
+int hostArgc = 1;
+char hostName[] = "lum";
+char* hostArgv[] = {hostName, nullptr};
 
 QString errorOf(const QSqlQuery& query)
 {
@@ -66,7 +48,8 @@ Connection::Connection(const QString& path, Access access)
 {
     static QAtomicInt connections;
     name_ = QString("lum-record-%1").arg(connections.fetchAndAddRelaxed(1));
-    DriverHost::ensure();
+    if (!QCoreApplication::instance())
+        host_ = std::make_unique<QCoreApplication>(hostArgc, hostArgv);
     QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", name_);
     database.setDatabaseName(path);
     if (access == Access::readOnly)

@@ -8,13 +8,16 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
+
+class QCoreApplication;
 
 namespace lum::record {
 
 // One named connection to a database file, removed with the object. Qt SQL needs an application
-// object for its drivers: while there is none, the connection makes one of its own.
+// object for its drivers: when there is none (lum-cli), the connection makes one for its lifetime.
 class Connection {
 public:
     enum class Access { readWrite, readOnly };
@@ -28,6 +31,7 @@ public:
     const QString& problem() const { return problem_; }
 
 private:
+    std::unique_ptr<QCoreApplication> host_;  // made when there was no application object
     QString name_;
     QString problem_;
 };

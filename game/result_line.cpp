@@ -35,7 +35,12 @@ std::string sizeAndGradeText(int columns, int rows, const std::string& grade)
 
 std::string resultLine(const FinishedGame& game)
 {
-    return "lum " + game.date + separator + sizeAndGradeText(game.columns, game.rows, game.grade) + separator
+    return "lum " + gameSummary(game);
+}
+
+std::string gameSummary(const FinishedGame& game)
+{
+    return game.date + separator + sizeAndGradeText(game.columns, game.rows, game.grade) + separator
          + outcomeText(game) + separator + hintsText(game.hints) + separator + game.puzzleId;
 }
 

@@ -12,6 +12,9 @@ namespace lum {
 // hints taken, and the puzzle's ID last, so that whoever reads the line can play the same puzzle.
 std::string resultLine(const FinishedGame& game);
 
+// The same without "lum " in front, as the lists of games show it.
+std::string gameSummary(const FinishedGame& game);
+
 // "no hints", "with 1 hint", "with 2 hints".
 std::string hintsText(int hints);
 
