@@ -87,7 +87,7 @@ int statsCommand(const StatsOptions& options, std::ostream& out, std::ostream& e
 {
     const std::string path = programRecordPath();
     const RecordReading reading = readRecord(path);
-    if (reading.outcome == RecordReadOutcome::damaged) {
+    if (reading.outcome == RecordReadOutcome::unreadable) {
         err << "lum-cli: stats: " << printableName(path) << ": the record of games cannot be read ("
             << reading.problem << ")\n";
         return exitBadInput;

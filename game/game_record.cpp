@@ -32,20 +32,26 @@ QString asideName(const QString& path)
 GameRecord::GameRecord(const QString& path) : path_(path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const QString problem = open();
+    bool busy = false;
+    const QString problem = open(busy);
     if (problem.isEmpty())
         return;
+    if (busy) {
+        note_ = "The record of games is in use by another program: " + problem + ".";
+        return;
+    }
     note_ = moveAside(problem);
     if (note_.isEmpty())
         return;
-    if (const QString again = open(); !again.isEmpty())
+    if (const QString again = open(busy); !again.isEmpty())
         note_ = "The record of games cannot be kept: " + again + ".";
 }
 
 GameRecord::~GameRecord() = default;
 
-QString GameRecord::open()
+QString GameRecord::open(bool& busy)
 {
+    busy = false;
     connection_.reset();
     const QFileInfo file(path_);
     if (file.exists() && !file.isFile())
@@ -54,7 +60,8 @@ QString GameRecord::open()
     if (!connection->problem().isEmpty())
         return connection->problem();
     const record::Check check = record::checkDatabase(connection->database());
-    if (check.contents == record::Contents::other)
+    busy = check.contents == record::Contents::busy;
+    if (check.contents == record::Contents::other || busy)
         return check.problem;
     if (check.contents == record::Contents::nothing)
         if (const QString problem = record::createGamesTable(connection->database()); !problem.isEmpty())

@@ -22,7 +22,8 @@ public:
     // Opens the record at `path`, making the file and its folder when they are missing. A file there
     // that holds no record of games (damaged, truncated, not a database, a folder, other tables) is
     // moved aside, kept for whoever wants to look at it, and a new record begins; note() says so.
-    // When even that fails the record stays closed, and the games are not kept.
+    // When even that fails, or another program holds the file longer than the wait for it, the record
+    // stays closed and the games are not kept.
     explicit GameRecord(const QString& path);
     ~GameRecord();
     GameRecord(const GameRecord&) = delete;
@@ -42,7 +43,7 @@ public:
     std::optional<int> bestSeconds(int columns, int rows, const std::string& grade) const;
 
 private:
-    QString open();  // the problem, or an empty string
+    QString open(bool& busy);  // the problem, or an empty string; busy: only held by another program
     QString moveAside(const QString& problem);  // the note
 
     QString path_;

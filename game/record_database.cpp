@@ -31,12 +31,22 @@ QString errorOf(const QSqlQuery& query)
     return query.lastError().databaseText().isEmpty() ? query.lastError().text() : query.lastError().databaseText();
 }
 
+// Whether a statement failed only because another connection holds the database (SQLITE_BUSY, SQLITE_LOCKED).
+bool heldElsewhere(const QSqlQuery& query)
+{
+    const QString code = query.lastError().nativeErrorCode();
+    return code == "5" || code == "6";
+}
+
 // The single value a pragma or a count returns; nothing, with the problem, when it fails.
-std::optional<QVariant> singleValue(const QSqlDatabase& database, const QString& statement, QString& problem)
+std::optional<QVariant> singleValue(const QSqlDatabase& database, const QString& statement, QString& problem,
+                                    bool* busy = nullptr)
 {
     QSqlQuery query(database);
     if (!query.exec(statement) || !query.next()) {
         problem = errorOf(query);
+        if (busy)
+            *busy = heldElsewhere(query);
         return std::nullopt;
     }
     return query.value(0);
@@ -73,9 +83,10 @@ QSqlDatabase Connection::database() const
 Check checkDatabase(const QSqlDatabase& database)
 {
     QString problem;
-    const std::optional<QVariant> pages = singleValue(database, "PRAGMA quick_check", problem);
+    bool busy = false;
+    const std::optional<QVariant> pages = singleValue(database, "PRAGMA quick_check", problem, &busy);
     if (!pages)
-        return {Contents::other, problem};
+        return {busy ? Contents::busy : Contents::other, problem};
     if (pages->toString() != "ok")
         return {Contents::other, "damaged: " + pages->toString()};
     const std::optional<QVariant> tables =

@@ -41,6 +41,7 @@ enum class Contents {
     games,    // a record of games
     nothing,  // no table yet: a new file, ready for the games table
     other,    // damaged, not a database, or another program's tables
+    busy,     // held by another program longer than the wait for it: not known, and not to be set aside
 };
 
 struct Check {

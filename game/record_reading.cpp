@@ -16,19 +16,19 @@ RecordReading readRecord(const std::string& path)
     if (!info.exists() && !info.isSymLink())
         return {RecordReadOutcome::missing, {}, {}};
     if (!info.isFile())
-        return {RecordReadOutcome::damaged, "not a file", {}};
+        return {RecordReadOutcome::unreadable, "not a file", {}};
     const record::Connection connection(file, record::Connection::Access::readOnly);
     if (!connection.problem().isEmpty())
-        return {RecordReadOutcome::damaged, connection.problem().toStdString(), {}};
+        return {RecordReadOutcome::unreadable, connection.problem().toStdString(), {}};
     const record::Check check = record::checkDatabase(connection.database());
-    if (check.contents == record::Contents::other)
-        return {RecordReadOutcome::damaged, check.problem.toStdString(), {}};
+    if (check.contents == record::Contents::other || check.contents == record::Contents::busy)
+        return {RecordReadOutcome::unreadable, check.problem.toStdString(), {}};
     if (check.contents == record::Contents::nothing)
         return {RecordReadOutcome::read, {}, {}};
     QString problem;
     std::optional<std::vector<FinishedGame>> games = record::readGames(connection.database(), problem);
     if (!games)
-        return {RecordReadOutcome::damaged, problem.toStdString(), {}};
+        return {RecordReadOutcome::unreadable, problem.toStdString(), {}};
     return {RecordReadOutcome::read, {}, std::move(*games)};
 }
 

@@ -1,5 +1,5 @@
-// Reading the record of games without changing it, for lum-cli: a damaged record is reported, and
-// left where it is for the window to set aside.
+// Reading the record of games without changing it, for lum-cli: a record that cannot be read is
+// reported, and left where it is for the window to set aside.
 #pragma once
 
 #include "game/finished_game.h"
@@ -12,7 +12,7 @@ namespace lum {
 enum class RecordReadOutcome {
     read,     // the games, none or more
     missing,  // no record yet: no games
-    damaged,  // not a record of games; `problem` says why
+    unreadable,  // damaged, not a record of games, or held by another program; `problem` says why
 };
 
 struct RecordReading {

@@ -8,6 +8,8 @@
 #include "tests/io/file_fixtures.h"
 
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 
 #include <filesystem>
@@ -194,6 +196,31 @@ TEST(GameRecordTest, ARecordThatCannotBeKeptSaysSoAndAddsNothing)
     EXPECT_FALSE(record.add(solvedGame("2026-12-17", 60)).isEmpty());
     EXPECT_TRUE(record.games().empty());
     EXPECT_EQ(record.bestSeconds(6, 6, "easy"), std::nullopt);
+}
+
+TEST(GameRecordTest, ARecordHeldByAnotherProgramIsLeftWhereItIs)
+{
+    const TempDir dir;
+    {
+        GameRecord record(recordIn(dir));
+        record.add(solvedGame("2026-12-17", 60));
+    }
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "holder");
+        holder.setDatabaseName(recordIn(dir));
+        ASSERT_TRUE(holder.open());
+        QSqlQuery(holder).exec("BEGIN EXCLUSIVE");
+        {
+            const GameRecord record(recordIn(dir));
+            EXPECT_FALSE(record.isOpen());
+            EXPECT_TRUE(record.note().startsWith("The record of games is in use")) << record.note().toStdString();
+        }
+        QSqlQuery(holder).exec("ROLLBACK");
+        holder.close();
+    }
+    QSqlDatabase::removeDatabase("holder");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "record-damaged-1.sqlite"));
+    EXPECT_EQ(GameRecord(recordIn(dir)).games().size(), 1u);
 }
 
 TEST(GameRecordTest, LivesInTheProgramsDataFolder)

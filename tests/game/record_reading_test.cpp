@@ -57,7 +57,7 @@ TEST(RecordReadingTest, ADamagedRecordIsReportedAndLeftAsItWas)
         c.make(path);
         const std::vector<std::string> before = namesIn(dir.path());
         const RecordReading reading = readRecord(path);
-        EXPECT_EQ(reading.outcome, RecordReadOutcome::damaged) << c.what;
+        EXPECT_EQ(reading.outcome, RecordReadOutcome::unreadable) << c.what;
         EXPECT_EQ(reading.problem, c.problem) << c.what;
         EXPECT_EQ(namesIn(dir.path()), before) << c.what;
     }
