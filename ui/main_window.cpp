@@ -4,6 +4,7 @@
 
 #include "ui/Unit1.h"
 
+#include "game/game_record.h"
 #include "ui/menu_bar.h"
 #include "ui/settings.h"
 #include "ui/toolkit/window_placement.h"
@@ -32,6 +33,7 @@ MainWindow::MainWindow() : form_(new TForm1(this))
     connect(form_, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
     // Notes that the form's status line does not hold go below the form.
     connect(form_, &TForm1::note, statusBar(), [this](const QString& text) { statusBar()->showMessage(text); });
+    form_->openRecord(recordFilePath());
     adjustSize();
     placeAsBefore();
     keepSettings();

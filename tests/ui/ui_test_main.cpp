@@ -1,5 +1,5 @@
 // Runs the window tests inside a QApplication, on screens of the scale factor the test program asks for,
-// with the program's settings kept in a temporary folder of their own.
+// with the program's settings and its data folder (the record of games) in temporary folders of their own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,5 +22,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName("lum");
     const QTemporaryDir settingsFolder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    const QTemporaryDir dataFolder;
+    qputenv("XDG_DATA_HOME", dataFolder.path().toLocal8Bit());
     return RUN_ALL_TESTS();
 }
