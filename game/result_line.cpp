@@ -10,15 +10,14 @@ namespace {
 // Between the parts of the line: a middle dot with a space either side.
 constexpr char separator[] = " \u00b7 ";
 
-// The time of a solved game; otherwise how it ended.
+}  // namespace
+
 std::string outcomeText(const FinishedGame& game)
 {
     if (game.solved)
         return clockText(game.seconds);
     return game.solvedByProgram ? "solved by lum" : "not solved";
 }
-
-}  // namespace
 
 std::string hintsText(int hints)
 {

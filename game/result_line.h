@@ -15,6 +15,9 @@ std::string resultLine(const FinishedGame& game);
 // The same without "lum " in front, as the lists of games show it.
 std::string gameSummary(const FinishedGame& game);
 
+// The time of a solved game ("2:14"); "solved by lum" or "not solved" otherwise.
+std::string outcomeText(const FinishedGame& game);
+
 // "no hints", "with 1 hint", "with 2 hints".
 std::string hintsText(int hints);
 

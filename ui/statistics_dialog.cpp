@@ -22,13 +22,6 @@ QString timeOrDash(const std::optional<int>& seconds)
     return QString::fromStdString(seconds ? clockText(*seconds) : "-");
 }
 
-QString outcomeOf(const FinishedGame& game)
-{
-    if (game.solved)
-        return QString::fromStdString(clockText(game.seconds));
-    return game.solvedByProgram ? "solved by lum" : "not solved";
-}
-
 }  // namespace
 
 QString statisticsPage(const Statistics& statistics)
@@ -53,7 +46,7 @@ QString statisticsPage(const Statistics& statistics)
     for (const FinishedGame& game : statistics.lastGames)
         page += "<tr>" + cell(QString::fromStdString(game.date))
               + cell(QString::fromStdString(sizeAndGradeText(game.columns, game.rows, game.grade)))
-              + cell(outcomeOf(game)) + cell(QString::fromStdString(hintsText(game.hints)))
+              + cell(QString::fromStdString(outcomeText(game))) + cell(QString::fromStdString(hintsText(game.hints)))
               + cell(game.daily ? "yes" : "") + cell(QString::fromStdString(game.puzzleId)) + "</tr>";
     return page + "</table>";
 }
