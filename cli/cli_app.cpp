@@ -149,6 +149,10 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
     sheetCmd->add_option("files", sheet.files, "Puzzle files or IDs")->required();
     sheetCmd->add_option("-o,--output", sheet.output, "The sheet: a name ending in .pdf")->required();
 
+    StatsOptions stats;
+    CLI::App* statsCmd = app.add_subcommand("stats", "Print the figures of the record of games that lum keeps");
+    statsCmd->add_flag("--json", stats.json, "One JSON object instead of text");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -162,10 +166,10 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
                     return exitBadInput;
                 }
             }
-            for (const CLI::App* command : {generateCmd, &app}) {
+            for (const CLI::App* command : {generateCmd, statsCmd, &app}) {
                 if (const std::string option = unknownOption(*command); !option.empty()) {
-                    err << "lum-cli: " << (command == generateCmd ? "generate: " : "") << "unknown option " << option
-                        << '\n';
+                    err << "lum-cli: " << (command == &app ? "" : command->get_name() + ": ") << "unknown option "
+                        << option << '\n';
                     return exitBadInput;
                 }
             }
@@ -199,6 +203,8 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
         return runLoadedCommand(sheet, argc, argv, out, err);
     if (countCmd->parsed())
         return countCommand(count, out, err);
+    if (statsCmd->parsed())
+        return runLoadedCommand(stats, argc, argv, out, err);
     return showCommand(showFiles, out, err);
 }
 

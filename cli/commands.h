@@ -73,6 +73,10 @@ struct CountOptions {
     bool json = false;  // one JSON object per file instead of text
 };
 
+struct StatsOptions {
+    bool json = false;  // one JSON object instead of text
+};
+
 int solveCommand(const SolveOptions& options, std::ostream& out, std::ostream& err);
 int generateCommand(const GenerateOptions& options, std::ostream& out, std::ostream& err);
 int gradeCommand(const GradeOptions& options, std::ostream& out, std::ostream& err);

@@ -19,6 +19,7 @@ int runLoadedCommand(const LoadedCommand& command, int, const char* const*, std:
     return std::visit(Overloaded{
                           [&](const RenderOptions& options) { return renderCommand(options, out, err); },
                           [&](const SheetOptions& options) { return sheetCommand(options, out, err); },
+                          [&](const StatsOptions& options) { return statsCommand(options, out, err); },
                       },
                       command);
 }

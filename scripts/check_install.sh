@@ -103,6 +103,6 @@ check "the package builds" cpack -G DEB --config "$build/CPackConfig.cmake" -B "
 deb=$(echo "$stage"/package/lum_*.deb)
 check "the package holds the same files" diff -u packaging/installed_files.txt <(files_in_package "$deb")
 check "lintian finds no error in the package" lintian --fail-on error "$deb"
-check "the package declares its dependencies" package_depends_on "$deb" libc6 libqt6widgets6 libqt6svg6 libqt6printsupport6 qt6-qpa-plugins fonts-liberation
+check "the package declares its dependencies" package_depends_on "$deb" libc6 libqt6widgets6 libqt6svg6 libqt6printsupport6 libqt6sql6 libqt6sql6-sqlite qt6-qpa-plugins fonts-liberation
 echo "install: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

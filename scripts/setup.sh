@@ -3,6 +3,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev
+          # the record of games: Qt SQL (its CMake files come with qt6-base-dev) and its SQLite driver
+          libqt6sql6-sqlite
           libbenchmark-dev libcli11-dev fonts-liberation
           # installing and packaging: icons, the package's dependencies, and the checks of what is installed
           librsvg2-bin dpkg-dev desktop-file-utils appstream shared-mime-info libglib2.0-bin groff-base lintian)

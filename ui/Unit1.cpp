@@ -2,6 +2,7 @@
 #include "ui/Unit1.h"
 
 #include "core/board.h"
+#include "game/game_record.h"
 #include "picture/colours.h"
 #include "picture/fonts.h"
 #include "ui/board_history.h"

@@ -6,6 +6,7 @@
 
 #include "core/board.h"
 #include "core/generate.h"
+#include "game/finished_game.h"
 #include "io/puzzle_load.h"
 #include "ui/fast_search_task.h"
 #include "ui/questions.h"
@@ -34,6 +35,7 @@ class QPrintDialog;
 namespace lum {
 
 class BoardHistory;
+class GameRecord;
 class Image;
 class PageWindow;
 class PaintBox;
@@ -289,6 +291,14 @@ public:
     // ---- Puzzle IDs through the clipboard (id_clipboard.cpp).
     void copyPuzzleId();                      // puts the board's puzzle ID on the clipboard
     void pastePuzzleId(const QString& text);  // opens the puzzle of an ID as open opens a file; a bad one changes nothing
+
+    // ---- The record of games (game_record_commands.cpp).
+    std::unique_ptr<GameRecord> gameRecord;  // opened once by openRecord; none until then
+    std::optional<FinishedGame> lastGame;    // the last game that ended in this session, for Copy Result
+    void openRecord(const QString& path);    // opens the record; a note when it had to begin anew
+    void recordGame(const FinishedGame& game);  // keeps a finished or abandoned game
+    void showStatistics();                   // the Statistics dialog
+    void copyResult();                       // the last game's result line on the clipboard
 
     // ---- Pictures and printing (export_print.cpp).
     void exportPicture();        // the board as a PNG or SVG file, with or without its path

@@ -5,6 +5,7 @@
 
 #include "ui/Unit1.h"
 
+#include "game/game_record.h"
 #include "ui/board_history.h"
 #include "ui/menu_bar.h"
 #include "ui/player_game.h"
@@ -48,6 +49,7 @@ MainWindow::MainWindow() : form_(new TForm1(this))
     auto* words = new StatusBarText(*statusBar());
     connect(form_, &TForm1::note, words, &StatusBarText::showNote);
     connect(form_->msglabel, &StatusLine::messageShown, words, &StatusBarText::showMessage);
+    form_->openRecord(recordFilePath());
     adjustSize();
     placeAsBefore();
     keepSettings();

@@ -93,6 +93,10 @@ std::vector<MenuEntry> menuEntries(QMainWindow& window, TForm1& form)
         {"&Game", "actionExportPicture", "&Export Picture...", Command::exportPicture, true,
          [&form] { form.exportPicture(); }, idle},
         {"&Game", "actionPrint", "&Print...", Command::print, false, [&form] { form.printPuzzle(); }, idle},
+        {"&Game", "actionStatistics", "S&tatistics...", Command::statistics, true, [&form] { form.showStatistics(); },
+         {}, {}, {},
+         "statistics: games played and solved by size and grade, best and median times, the daily streak and "
+         "the last games"},
         {"&Game", "actionQuit", "&Quit", Command::quit, true, [&window] { window.close(); }},
 
         {"&Edit", "actionUndo", "&Undo", Command::undo, false, [&history] { history.undo(); },
@@ -104,6 +108,9 @@ std::vector<MenuEntry> menuEntries(QMainWindow& window, TForm1& form)
         {"&Edit", "actionClear", "&Clear", Command::clear, true, click(form.ClearBtn),
          [&form] { return form.ClearBtn->isEnabled(); }},
         {"&Edit", "actionCopyId", "C&opy Puzzle ID", Command::copyId, true, [&form] { form.copyPuzzleId(); }, idle},
+        {"&Edit", "actionCopyResult", "Copy Re&sult", Command::copyResult, false, [&form] { form.copyResult(); },
+         [&form] { return form.lastGame.has_value(); }, {}, {},
+         "copy result: one line with the last game's date, size, grade, time, hints and puzzle ID, to share"},
         {"&Edit", "actionPasteId", "&Paste Puzzle ID", Command::pasteId, false,
          [&form, &history] {
              history.runCommand("Paste puzzle ID",

@@ -1,5 +1,6 @@
 // Runs the window tests inside a QApplication, on screens of the scale factor the test program asks for,
-// with the program's settings and data kept in temporary folders of their own.
+// with the program's settings and its data folder (the kept game, the record of games) in temporary
+// folders of their own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
