@@ -1,15 +1,19 @@
 // A player's time as the program writes it.
 #include "game/clock_text.h"
 
-#include <algorithm>
+#include <cstdio>
 
 namespace lum {
 
 std::string clockText(int seconds)
 {
-    seconds = std::max(seconds, 0);
-    const int s = seconds % 60;
-    return std::to_string(seconds / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
+    const int s = seconds < 0 ? 0 : seconds;
+    char text[32];
+    if (s >= 3600)
+        std::snprintf(text, sizeof text, "%d:%02d:%02d", s / 3600, s / 60 % 60, s % 60);
+    else
+        std::snprintf(text, sizeof text, "%d:%02d", s / 60, s % 60);
+    return text;
 }
 
 }  // namespace lum

@@ -5,7 +5,7 @@
 
 namespace lum {
 
-// "2:14", "0:05", "75:03": whole minutes, then two digits of seconds.
+// "0:07", "12:34", "1:02:03" from an hour on; a time below zero reads as "0:00".
 std::string clockText(int seconds);
 
 }  // namespace lum

@@ -1,6 +1,8 @@
 // The game in progress, from the puzzle it is on to its end.
 #include "game/game_session.h"
 
+#include "game/clock_text.h"
+
 #include <QDate>
 
 #include <utility>
@@ -127,13 +129,17 @@ void GameSession::resume(const GameProgress& progress)
     clock_.restore(PlayerClock::Milliseconds{progress.milliseconds}, progress.started, progress.ended);
 }
 
-std::string solvedText(const FinishedGame& game)
+std::string solvedText(const FinishedGame& game, std::optional<int> bestBefore)
 {
     std::string text = "Solved in " + clockText(game.seconds);
     if (game.hints == 1)
         text += " with 1 hint";
     else if (game.hints > 1)
         text += " with " + std::to_string(game.hints) + " hints";
+    if (!bestBefore || game.seconds < *bestBefore)
+        text += " \u00b7 a new best";
+    else
+        text += " \u00b7 best " + clockText(*bestBefore);
     return text;
 }
 

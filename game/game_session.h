@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace lum {
@@ -82,7 +83,8 @@ private:
     bool describedDaily_ = false;
 };
 
-// "Solved in 1:23", with " with 2 hints" when the player took any.
-std::string solvedText(const FinishedGame& game);
+// "Solved in 1:23", with " with 2 hints" when the player took any, then the best time of that size
+// and grade before this game (" · best 1:05"), or " · a new best" when this one beats it or is the first.
+std::string solvedText(const FinishedGame& game, std::optional<int> bestBefore);
 
 }  // namespace lum

@@ -1,7 +1,6 @@
 // The player's clock: runs banked when the clock is held or stopped, plus the run under way.
 #include "game/player_clock.h"
 
-#include <cstdio>
 #include <utility>
 
 namespace lum {
@@ -72,17 +71,6 @@ PlayerClock::Milliseconds PlayerClock::elapsed() const
 int PlayerClock::seconds() const
 {
     return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(elapsed()).count());
-}
-
-std::string clockText(int seconds)
-{
-    const int s = seconds < 0 ? 0 : seconds;
-    char text[32];
-    if (s >= 3600)
-        std::snprintf(text, sizeof text, "%d:%02d:%02d", s / 3600, s / 60 % 60, s % 60);
-    else
-        std::snprintf(text, sizeof text, "%d:%02d", s / 60, s % 60);
-    return text;
 }
 
 }  // namespace lum

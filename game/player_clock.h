@@ -47,7 +47,4 @@ private:
     bool held_ = false;
 };
 
-// A clock's time as the player reads it: "0:07", "12:34", "1:02:03" from an hour on.
-std::string clockText(int seconds);
-
 }  // namespace lum

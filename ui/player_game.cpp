@@ -5,6 +5,8 @@
 #include "ui/Unit1.h"
 
 #include "core/board.h"
+#include "game/clock_text.h"
+#include "game/game_record.h"
 #include "io/open_save_workers.h"
 #include "io/puzzle_id.h"
 #include "ui/board_geometry.h"
@@ -79,7 +81,7 @@ bool PlayerGame::start()
     keeping_ = true;
     const KeptGameReading reading = kept_.takeUp();
     if (reading.outcome == KeptGameOutcome::damaged) {
-        window_.statusBar()->showMessage(reading.movedTo.isEmpty()
+        emit form_.note(reading.movedTo.isEmpty()
                                              ? QString("The kept game could not be read.")
                                              : QString("The kept game could not be read; it was moved aside."));
         return false;
@@ -114,11 +116,16 @@ void PlayerGame::boardChanged()
 void PlayerGame::gameEnded(const FinishedGame& game)
 {
     showClock();
+    // The best time before this game is read before the game goes into the record.
+    const std::optional<int> best =
+        game.solved && form_.gameRecord ? form_.gameRecord->bestSeconds(game.columns, game.rows, game.grade)
+                                        : std::nullopt;
+    form_.recordGame(game);
     if (!game.solved)
         return;
     // The cells with the grid's closing lines.
     form_.solvedFlash->start(QRect(0, 0, hsize * cellSize + 1, vsize * cellSize + 1));
-    window_.statusBar()->showMessage(QString::fromStdString(solvedText(game)));
+    form_.showNote(QString::fromStdString(solvedText(game, best)), NoteSubject::board);
 }
 
 void PlayerGame::keepSoon()

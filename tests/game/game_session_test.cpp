@@ -53,7 +53,7 @@ TEST_F(GameSessionTest, ASolveByThePlayerEndsTheGameOnceWithItsFacts)
     EXPECT_FALSE(game.solvedByProgram);
     EXPECT_EQ(game.seconds, 83);
     EXPECT_EQ(game.hints, 2);
-    EXPECT_EQ(solvedText(game), "Solved in 1:23 with 2 hints");
+    EXPECT_EQ(solvedText(game, std::nullopt), "Solved in 1:23 with 2 hints \u00b7 a new best");
     EXPECT_TRUE(session.ended());
     EXPECT_TRUE(session.clock().stopped());
 }
@@ -148,11 +148,22 @@ TEST_F(GameSessionTest, AHeldClockLeavesOutTheTimeThePlayerCouldNotPlay)
     EXPECT_EQ(ended[0].seconds, 15);
 }
 
-TEST(SolvedText, NamesTheHintsTaken)
+TEST(SolvedText, NamesTheHintsTakenAndTheBestTimeBefore)
 {
-    FinishedGame game;
-    game.seconds = 42;
-    EXPECT_EQ(solvedText(game), "Solved in 0:42");
-    game.hints = 1;
-    EXPECT_EQ(solvedText(game), "Solved in 0:42 with 1 hint");
+    const struct {
+        int hints;
+        std::optional<int> bestBefore;
+        const char* text;
+    } cases[] = {
+        {0, std::nullopt, "Solved in 0:42 \u00b7 a new best"},  // the first of its size and grade
+        {1, 50, "Solved in 0:42 with 1 hint \u00b7 a new best"},
+        {3, 42, "Solved in 0:42 with 3 hints \u00b7 best 0:42"},  // a tie is no new best
+        {0, 30, "Solved in 0:42 \u00b7 best 0:30"},
+    };
+    for (const auto& c : cases) {
+        FinishedGame game;
+        game.seconds = 42;
+        game.hints = c.hints;
+        EXPECT_EQ(solvedText(game, c.bestBefore), c.text) << c.hints;
+    }
 }

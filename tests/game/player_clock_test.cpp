@@ -2,6 +2,7 @@
 // back as kept, and reads as m:ss.
 #include <gtest/gtest.h>
 
+#include "game/clock_text.h"
 #include "game/player_clock.h"
 
 using namespace lum;

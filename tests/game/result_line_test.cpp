@@ -34,7 +34,7 @@ TEST(ClockTextTest, WritesMinutesAndTwoDigitsOfSeconds)
     EXPECT_EQ(clockText(0), "0:00");
     EXPECT_EQ(clockText(59), "0:59");
     EXPECT_EQ(clockText(60), "1:00");
-    EXPECT_EQ(clockText(4509), "75:09");
+    EXPECT_EQ(clockText(4509), "1:15:09");
     EXPECT_EQ(clockText(-3), "0:00");
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/board.h"
 #include "core/path.h"
+#include "game/game_record.h"
 #include "game/kept_game.h"
 #include "io/open_save_workers.h"
 #include "ui/player_game.h"
@@ -82,7 +83,7 @@ protected:
     }
 
     QString clock() const { return game.clockLabel()->text(); }
-    QString note() const { return window.statusBar()->currentMessage(); }
+    QString note() { return barText(); }
     const PlayerClock& playerClock() { return game.session().clock(); }
 
     PlayerGame& game = window.game();
@@ -108,6 +109,13 @@ TEST_F(PlayerGameTest, TheClockStartsAtTheFirstStepAndTheSolvedMomentFlashesAndT
     EXPECT_EQ(ended[0].columns, 3);
     EXPECT_EQ(ended[0].puzzleId, "3x3-1g2");
     EXPECT_EQ(ended[0].hints, 0);
+    // The game is in the record, and the first of its size says so.
+    EXPECT_TRUE(note().endsWith(" \u00b7 a new best")) << note().toStdString();
+    ASSERT_TRUE(form.gameRecord);
+    const std::vector<FinishedGame> recorded = form.gameRecord->games();
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded[0].puzzleId, "3x3-1g2");
+    EXPECT_TRUE(recorded[0].solved);
     // The flash lights the board over its picture, and then the board shows exactly as it is.
     ASSERT_TRUE(form.solvedFlash->running());
     const QImage picture = rgb(form.PaintBox1->screen().image());
@@ -173,7 +181,7 @@ TEST_F(PlayerGameTest, HintsAreCountedInTheSolvedMoment)
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_TRUE(ended[0].solved);
     EXPECT_EQ(ended[0].hints, 2);
-    EXPECT_TRUE(note().endsWith(" with 2 hints")) << note().toStdString();
+    EXPECT_TRUE(note().contains(" with 2 hints \u00b7 ")) << note().toStdString();
 }
 
 TEST_F(PlayerGameTest, AnotherPuzzleAfterAStepEndsTheGameAbandonedAndTheClockBeginsAgain)
@@ -303,7 +311,7 @@ TEST_P(RestartTest, TheNextStartTakesUpThePathModeAndClockAsTheyWereLeft)
     // The path drawn on the board is the one taken up, and it goes on to the solution.
     walk(next, {4, 7, 8, 9});
     EXPECT_EQ(next.form().msglabel->text(), "Solution found. Congratulations!");
-    EXPECT_TRUE(next.statusBar()->currentMessage().startsWith("Solved in 0:0"));
+    EXPECT_TRUE(next.statusBar()->findChild<QLabel*>("statusBarText")->text().startsWith("Solved in 0:0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterAQuitAndAfterAKill, RestartTest, testing::Values(true, false),
