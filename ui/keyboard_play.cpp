@@ -80,7 +80,10 @@ void TForm1::setUpKeyboard()
     // The window takes the keys; no control takes the focus from it.
     setFocusPolicy(Qt::StrongFocus);
     CheckBox1->setFocusPolicy(Qt::NoFocus);
-    PaintBox1->setOverlay([this](QPainter& painter) { drawCursor(painter); });
+    PaintBox1->setOverlay([this](QPainter& painter) {
+        drawCursor(painter);
+        drawDeadEnd(painter);
+    });
     new MousePressWatch(*this, [this] { showCursor(false); });
 }
 
