@@ -1,10 +1,11 @@
 // How long each New Game preset and the puzzle of the day take to make: one benchmark per preset
 // (and one for a week of daily puzzles), each puzzle on its own seed, with the median and the slowest
-// time as counters (seconds), since a player waits for the slowest.
+// time as counters (seconds of processor time, which a shared machine's load leaves alone; on an idle
+// machine the wait is about as long), since a player waits for the slowest.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <optional>
 #include <random>
 #include <vector>
@@ -19,7 +20,11 @@ using namespace lum;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Processor seconds of the program so far: the benchmark runs on one thread.
+double processorSeconds()
+{
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
 
 void reportTimes(benchmark::State& state, std::vector<double> seconds, int failed)
 {
@@ -37,9 +42,9 @@ void makePreset(benchmark::State& state, Preset preset)
     std::uint32_t seed = 0;
     for (auto _ : state) {
         std::mt19937 rng(++seed);
-        const Clock::time_point start = Clock::now();
+        const double start = processorSeconds();
         const std::optional<BoardState> puzzle = generateGradedPuzzle(preset.columns, preset.rows, preset.grade, rng);
-        seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        seconds.push_back(processorSeconds() - start);
         failed += !puzzle;
         benchmark::DoNotOptimize(puzzle);
     }
@@ -55,9 +60,9 @@ void makeDaily(benchmark::State& state)
     for (auto _ : state) {
         const CivilDate date{2026, 12, 21 + day % 7};
         ++day;
-        const Clock::time_point start = Clock::now();
+        const double start = processorSeconds();
         const std::optional<BoardState> puzzle = dailyPuzzle(date, search);
-        seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        seconds.push_back(processorSeconds() - start);
         benchmark::DoNotOptimize(puzzle);
     }
     reportTimes(state, seconds, 0);

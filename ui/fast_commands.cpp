@@ -158,8 +158,11 @@ void TForm1::setDeadEndWarning(bool on)
 {
     deadEndWarning = on;
     Settings().setDeadEndWarning(on);
-    if (!on)
+    if (!on) {
         emit note("");
+        deadEndPath.clear();
+        PaintBox1->update();
+    }
 }
 
 void TForm1::solveAtOnce()

@@ -369,4 +369,11 @@ TEST_F(FastCommandsTest, TheDeadEndStepIsMarkedOverTheBoardWhileThePathBeginsWit
     QCoreApplication::processEvents();
     EXPECT_EQ(redIn(board), 0);
     EXPECT_TRUE(showsTheLayer());
+    // Turning the warning off takes a mark away.
+    walk({5, 9, 10});
+    EXPECT_EQ(redIn(board), ring);
+    action("actionDeadEndWarning")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(redIn(board), 0);
+    action("actionDeadEndWarning")->trigger();
 }
