@@ -37,11 +37,11 @@ class PaintBox;
 class QtPuzzleFiles;
 class RandomPuzzleDialog;
 class SpeedButton;
-struct CivilDate;
-struct Preset;
 class SpeedButtonGroup;
 class StaticText;
 class UpDown;
+struct CivilDate;
+struct Preset;
 struct WindowSnapshot;
 
 // The window's two modes.

@@ -27,6 +27,7 @@ QMenu* newGameMenu(QMenu& game, TForm1& form)
     auto* menu = new QMenu("&New Game", &game);
     menu->setObjectName("menuNewGame");
     menu->menuAction()->setObjectName("actionNewGame");
+    menu->setToolTipsVisible(true);
     int number = 0;
     for (const Preset& preset : presets) {
         QAction* entry = menu->addAction(QString::fromStdString(presetName(preset)));
