@@ -116,6 +116,12 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
         ->check(CLI::IsMember({"easy", "medium", "hard"}));
     generateCmd->add_flag("--id", generate.printId, "Print each puzzle's ID on a line of its own after its line");
 
+    DailyOptions daily;
+    CLI::App* dailyCmd = app.add_subcommand("daily", "Print the puzzle of the day, the same for everyone on a date");
+    dailyCmd->add_option("--date", daily.date, "The date, YYYY-MM-DD (default: today, the machine's local date)");
+    dailyCmd->add_flag("--id", daily.printId, "Print the puzzle's ID alone instead of its board");
+    dailyCmd->add_option("-o,--output", daily.output, "Also write the puzzle to this file");
+
     GradeOptions grade;
     CLI::App* gradeCmd = app.add_subcommand("grade", "Grade each puzzle by the deductions that solve it");
     gradeCmd->add_option("files", grade.files, "Puzzle files or IDs")->required();
@@ -166,7 +172,7 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
                     return exitBadInput;
                 }
             }
-            for (const CLI::App* command : {generateCmd, statsCmd, &app}) {
+            for (const CLI::App* command : {generateCmd, statsCmd, dailyCmd, &app}) {
                 if (const std::string option = unknownOption(*command); !option.empty()) {
                     err << "lum-cli: " << (command == &app ? "" : command->get_name() + ": ") << "unknown option "
                         << option << '\n';
@@ -193,6 +199,8 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
             generate.grade = gradeNamed(gradeText);
         return generateCommand(generate, out, err);
     }
+    if (dailyCmd->parsed())
+        return dailyCommand(daily, out, err);
     if (idCmd->parsed())
         return idCommand(idFiles, out, err);
     if (gradeCmd->parsed())

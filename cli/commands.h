@@ -52,6 +52,12 @@ struct GenerateOptions {
     bool printId = false;  // each puzzle's ID on a line of its own after its line
 };
 
+struct DailyOptions {
+    std::optional<std::string> date;  // "YYYY-MM-DD"; the machine's local date when not given
+    bool printId = false;             // the puzzle's ID alone instead of its board
+    std::string output;               // the puzzle file to write, if any
+};
+
 struct RenderOptions {
     std::string file;       // a puzzle file or ID
     std::string output;     // ending in .png, .svg or .pdf
@@ -79,6 +85,7 @@ struct StatsOptions {
 
 int solveCommand(const SolveOptions& options, std::ostream& out, std::ostream& err);
 int generateCommand(const GenerateOptions& options, std::ostream& out, std::ostream& err);
+int dailyCommand(const DailyOptions& options, std::ostream& out, std::ostream& err);
 int gradeCommand(const GradeOptions& options, std::ostream& out, std::ostream& err);
 int countCommand(const CountOptions& options, std::ostream& out, std::ostream& err);
 int checkCommand(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);

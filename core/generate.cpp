@@ -169,6 +169,8 @@ std::string requestProblem(const PuzzleRequest& request)
         return "a puzzle is made easy, medium or hard";
     if (request.grade && (request.numbers != 0 || request.walls != -1))
         return "a grade chooses the numbers and walls itself";
+    if (request.grade && !gradeFits(request.columns, request.rows, *request.grade))
+        return "a board narrower than " + std::to_string(narrowestGradedSide) + " cells makes only easy puzzles";
     return "";
 }
 

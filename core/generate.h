@@ -27,7 +27,8 @@ int innerWalls();
 
 // Why a request cannot be met, or an empty string: sizes out of range, numbers outside
 // 2..maxFileNumber or more than the cells, more walls than the edges a path leaves free, a grade
-// other than easy, medium or hard, or a grade with numbers or walls given.
+// other than easy, medium or hard, a grade with numbers or walls given, or a grade the board's size
+// does not fit (gradeFits).
 std::string requestProblem(const PuzzleRequest& request);
 
 // Why no puzzle turned up for a request that requestProblem passes: "no medium puzzle turned up",

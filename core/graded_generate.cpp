@@ -8,7 +8,9 @@
 // swaps save more: take one clue away, add the best other, and see whether a further clue may go.
 // Of a few such puzzles the one with the fewest clues is kept, and its clues are taken away once
 // more as long as the rules of the grade (for the hard grade: the hard rules) still solve it, which
-// leaves a set of which no clue can go. A puzzle whose grade comes out lower than asked is dropped.
+// leaves a set of which no clue can go. A medium puzzle that the easy rules solve (on small boards
+// most do) is taken past them: its clues go while the hard rules still solve it, and the clues the
+// medium rules need most come back. A puzzle whose grade comes out lower than asked is dropped.
 #include "core/graded_generate.h"
 
 #include <algorithm>
@@ -23,7 +25,11 @@ namespace lum {
 
 namespace {
 
-constexpr int attempts = 20;
+// Attempts at a puzzle: more on small boards, where each is quick and fewer paths make the grade.
+int attempts(int cells)
+{
+    return 20 * std::max(1, 100 / cells);
+}
 constexpr int puzzlesPerAttempt = 3;  // made for the build level; the one with the fewest clues goes on
 constexpr int sample = 30;            // clues tried for each one added
 constexpr int swapSweeps = 2;
@@ -193,6 +199,19 @@ public:
         return false;
     }
 
+    // Takes a puzzle that the rules up to `level` solve past them, towards the next level: clues go
+    // while the hard rules still solve it, then clues come back until the rules of the next level solve
+    // it again; false when none is left to add.
+    bool harden(Grade level)
+    {
+        prune(Grade::hard);
+        const Grade next = static_cast<Grade>(static_cast<int>(level) + 1);
+        if (!addUntilSolved(next))
+            return false;
+        prune(next);
+        return !stopped_;
+    }
+
     // Takes clues away in random order while the rules up to `level` solve the puzzle.
     void prune(Grade level)
     {
@@ -328,6 +347,11 @@ private:
 
 }  // namespace
 
+bool gradeFits(int columns, int rows, Grade grade)
+{
+    return grade == Grade::easy || std::min(columns, rows) >= narrowestGradedSide;
+}
+
 std::optional<BoardState> generateGradedPuzzle(int columns, int rows, Grade grade, std::mt19937& rng,
                                                const SearchLimits& limits)
 {
@@ -337,8 +361,8 @@ std::optional<BoardState> generateGradedPuzzle(int columns, int rows, Grade grad
     auto smaller = [](const Maker& a, const Maker& b) {
         return 100 * (a.numbers() + a.walls()) + a.numbers() < 100 * (b.numbers() + b.walls()) + b.numbers();
     };
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        std::vector<Maker> made;
+    for (int attempt = 0, most = attempts(columns * rows); attempt < most; ++attempt) {
+        std::vector<Maker> made, tooEasy;
         for (int i = 0; i < puzzlesPerAttempt; ++i) {
             Maker maker(Puzzle(columns, rows, randomPath(columns, rows, rng)), rng, limits);
             if (maker.addUntilSolved(build)) {
@@ -347,8 +371,12 @@ std::optional<BoardState> generateGradedPuzzle(int columns, int rows, Grade grad
             }
             if (maker.stopped())
                 return std::nullopt;
-            if (maker.solves(build) && (grade != build || grade == Grade::easy || !maker.solves(lower)))
+            if (!maker.solves(build))
+                continue;
+            if (grade != build || grade == Grade::easy || !maker.solves(lower))
                 made.push_back(maker);
+            else
+                tooEasy.push_back(maker);
         }
         std::stable_sort(made.begin(), made.end(), smaller);
         for (Maker& maker : made) {
@@ -357,6 +385,13 @@ std::optional<BoardState> generateGradedPuzzle(int columns, int rows, Grade grad
             if (maker.stopped())
                 return std::nullopt;
             if (grade == Grade::easy || !maker.solves(lower))
+                return maker.puzzle().state();
+        }
+        for (Maker& maker : tooEasy) {
+            const bool hardened = maker.harden(lower);
+            if (maker.stopped())
+                return std::nullopt;
+            if (hardened && !maker.solves(lower))
                 return maker.puzzle().state();
         }
     }

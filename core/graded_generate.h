@@ -10,6 +10,14 @@
 
 namespace lum {
 
+// The fewest cells each way of a board with medium and hard puzzles: on a narrower one the easy rules
+// decide nearly every edge, so only easy puzzles turn up.
+constexpr int narrowestGradedSide = 4;
+
+// Whether the graded generator makes puzzles of `grade` on a board of that size (3..10 each way), on
+// every seed.
+bool gradeFits(int columns, int rows, Grade grade);
+
 // A new puzzle of `columns` x `rows` cells (3..10 each) and grade `grade` (easy, medium or hard) as a
 // board value, path fields empty and what the numbering check finds filled in. It lays a random path, numbers
 // its ends and a few cells along it and walls off every edge it does not use, then takes clues away

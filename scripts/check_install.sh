@@ -96,6 +96,9 @@ check "other files are no puzzles" puzzle_type_is "$stage/notes" no
 check "the staged lum runs" output_is "lum 1" "$usr/bin/lum" -platform offscreen --version
 check "the staged lum-cli runs" "$usr/bin/lum-cli" solve "$stage/L_example"
 check "the staged lum-cli loads no Qt library" needs_no_qt "$usr/bin/lum-cli"
+check "the installed graded examples have exactly one solution each" \
+    "$usr/bin/lum-cli" count "$usr"/share/lum/examples/L_*_easy "$usr"/share/lum/examples/L_*_medium \
+    "$usr"/share/lum/examples/L_*_hard
 check "the staged lum-cli draws without a display" env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
     "$usr/bin/lum-cli" render "$stage/L_example" --solution -o "$stage/L_example.png"
 

@@ -8,4 +8,4 @@ scripts/build.sh build
 ctest --test-dir build --output-on-failure -j2
 scripts/check_install.sh build
 scripts/build.sh build-sanitize -DLUM_SANITIZE=ON -DLUM_GUI=OFF -DLUM_BENCH=OFF
-ctest --test-dir build-sanitize --output-on-failure -j2
+ctest --test-dir build-sanitize --output-on-failure -j2 -LE slow

@@ -1,6 +1,6 @@
 // The main window: its controls, bitmaps and state, and every handler; the work is split by job over
 // Unit1.cpp (window and controls), board_rendering.cpp, board_editing.cpp, path_drawing.cpp,
-// keyboard_play.cpp, search_control.cpp, fast_commands.cpp, random_commands.cpp, modes.cpp, open_save.cpp, window_snapshot.cpp
+// keyboard_play.cpp, search_control.cpp, fast_commands.cpp, random_commands.cpp, game_commands.cpp, modes.cpp, open_save.cpp, window_snapshot.cpp
 // and tooltips.cpp.
 #pragma once
 
@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -46,6 +47,8 @@ class SpeedButton;
 class SpeedButtonGroup;
 class StaticText;
 class UpDown;
+struct CivilDate;
+struct Preset;
 struct WindowSnapshot;
 
 // The window's two modes.
@@ -259,6 +262,11 @@ public:
     void showNote(const QString& text, NoteSubject subject);  // a note on the board as it is now
     void dropStaleNote();  // the note goes once what it speaks of has changed
     void setDeadEndWarning(bool on);  // the menu's choice, remembered in the settings
+    // The path up to the step that warnOfDeadEnd last found leading into a dead end; that step is
+    // marked over the board while the shown path begins with it.
+    std::vector<std::uint8_t> deadEndPath;
+    bool deadEndMarked() const;
+    void drawDeadEnd(QPainter& painter);  // the mark, over the shown board only
 
     // ---- Random puzzles, made on the fast search's worker (random_commands.cpp); stop cancels them.
     void newRandomPuzzle();   // asks for the size, numbers, walls and seed, then makes the puzzle
@@ -266,6 +274,19 @@ public:
     // Makes the puzzle on the worker and shows it in play mode as one entry of the history; a request
     // the generator turns down gets its reason in the status line.
     void makeRandomPuzzle(const PuzzleRequest& request, std::uint32_t seed);
+    // Shows a puzzle the generator made in play mode, named `name`, as one entry `command` of the history,
+    // and tells the player's game its grade and whether it is the puzzle of the day. A board changed
+    // since `asked`, the one the player was asked about, is asked about again.
+    void showMadePuzzle(const QString& command, const BoardState& puzzle, const std::string& name,
+                        const BoardState& asked, std::optional<Grade> grade, bool daily);
+
+    // ---- The Game menu's new games (random_commands.cpp, game_commands.cpp).
+    void newGame(const Preset& preset);  // a random puzzle of the preset's size and grade
+    // The puzzle of the local date, or of `date`, made on the fast search's worker and shown in play
+    // mode as one entry of the history.
+    void showPuzzleOfTheDay();
+    void showPuzzleOfTheDay(const CivilDate& date);
+    void openExample(const QString& path);  // opens one of the example puzzles as Open opens a file
 
     // ---- Modes and commands (modes.cpp).
     void NewMenuBtnClick(SpeedButton* sender);  // "new" (tag 1) or "play" (tag 2)

@@ -1,6 +1,7 @@
 // The keys of the window's commands: the platform's standard keys where there is one, Ctrl+Q where the
 // platform has none for quitting, both usual keys for redo, Escape for stop, Ctrl with Return or a letter
-// for the fast search's commands and new mode, Ctrl+Shift+N for the next random puzzle.
+// for the fast search's commands and new mode, Ctrl+Shift+N for the next random puzzle, Ctrl+D for the
+// puzzle of the day.
 #include "ui/command_keys.h"
 
 namespace lum {
@@ -37,6 +38,7 @@ QList<QKeySequence> commandKeys(Command command)
     case Command::backToGood: return {QKeySequence(Qt::CTRL | Qt::Key_B)};
     case Command::countSolutions: return {QKeySequence(Qt::CTRL | Qt::Key_U)};
     case Command::stop: return {QKeySequence(Qt::Key_Escape)};
+    case Command::puzzleOfTheDay: return {QKeySequence(Qt::CTRL | Qt::Key_D)};
     case Command::help: return QKeySequence::keyBindings(QKeySequence::HelpContents);
     default: return {};
     }

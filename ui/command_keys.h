@@ -10,7 +10,7 @@ namespace lum {
 enum class Command {
     open, save, exportPicture, print, quit, undo, redo, clear, copyId, pasteId, newRandom, nextRandom, newMode, playMode, original, solve,
     solveAtOnce, hint, backToGood, countSolutions, deadEndWarning, stop, help, about,
-    statistics, copyResult
+    statistics, copyResult, puzzleOfTheDay
 };
 
 // The platform's keys for the command, its usual one first; none for most commands of the puzzle.

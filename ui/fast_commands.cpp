@@ -1,7 +1,8 @@
 // The commands that run the fast search off the window's thread: solve at once, hint, back to the
 // last good step and count solutions. Each starts a run on a copy of the board and applies what
 // comes back as one entry of the history. Hint also gives the rules' reason for its step where the
-// deduction solver decides it.
+// deduction solver decides it. A step into a dead end is told below the board and marked on it while
+// the path still begins with it.
 #include "ui/Unit1.h"
 
 #include "core/board.h"
@@ -10,9 +11,16 @@
 #include "core/next_step.h"
 #include "core/path.h"
 #include "core/path_board.h"
+#include "picture/colours.h"
+#include "ui/board_geometry.h"
 #include "ui/board_history.h"
 #include "ui/fast_search_task.h"
 #include "ui/settings.h"
+#include "ui/toolkit/paint_box.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <chrono>
@@ -139,17 +147,43 @@ void TForm1::warnOfDeadEnd()
     SearchLimits limits;
     limits.maxNodes = deadEndCheckNodes;
     // Only the step that ended the last good beginning: the steps after it are told nothing new.
-    if (fastTask->idleSearch().enteredDeadEnd(boardState(), drawn, limits))
+    if (fastTask->idleSearch().enteredDeadEnd(boardState(), drawn, limits)) {
         showNote(deadEndText(static_cast<int>(drawn.size()) - 1), NoteSubject::deadPath);
+        deadEndPath = drawn;
+        PaintBox1->update();
+    }
+}
+
+bool TForm1::deadEndMarked() const
+{
+    if (deadEndPath.empty() || mode != modePlay || pathHidden)
+        return false;
+    const std::vector<int> path = pathCells();
+    return path.size() >= deadEndPath.size() && std::equal(deadEndPath.begin(), deadEndPath.end(), path.begin());
+}
+
+void TForm1::drawDeadEnd(QPainter& painter)
+{
+    if (!deadEndMarked())
+        return;
+    // A red ring inside the cell the step entered, clear of its walls and of its number's disc.
+    const QRect outer = cellRect(deadEndPath.back()).adjusted(4, 4, -3, -3);
+    const QRegion ring = QRegion(outer) - QRegion(outer.adjusted(3, 3, -3, -3));
+    for (const QRect& part : ring)
+        painter.fillRect(part, colours::red);
 }
 
 void TForm1::setDeadEndWarning(bool on)
 {
     deadEndWarning = on;
     Settings().setDeadEndWarning(on);
-    if (!on && notedBoard_ && noteSubject_ == NoteSubject::deadPath) {
-        notedBoard_.reset();
-        emit note("");
+    if (!on) {
+        if (notedBoard_ && noteSubject_ == NoteSubject::deadPath) {
+            notedBoard_.reset();
+            emit note("");
+        }
+        deadEndPath.clear();
+        PaintBox1->update();
     }
 }
 

@@ -83,6 +83,7 @@ void TForm1::setUpKeyboard()
     CheckBox1->setFocusPolicy(Qt::NoFocus);
     PaintBox1->setOverlay([this](QPainter& painter) {
         drawCursor(painter);
+        drawDeadEnd(painter);
         solvedFlash->draw(painter);
     });
     new MousePressWatch(*this, [this] { showCursor(false); });

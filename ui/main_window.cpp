@@ -32,6 +32,7 @@ MainWindow::MainWindow() : form_(new TForm1(this))
     setCentralWidget(form_);
     buildMenuBar(*this, *form_);
     game_ = new PlayerGame(*this, *form_, KeptGame::defaultFolder());
+    showFirstPuzzle = [this] { form_->showPuzzleOfTheDay(); };
     // However the program ends, the game is kept for the next start.
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, game_, &PlayerGame::keepNow);
     // The form's fixed size and the menu bar's height make the window's; it cannot be resized.

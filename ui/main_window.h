@@ -23,7 +23,7 @@ public:
     // Takes up the game kept at the last run; on a first start (nothing kept, or a kept game that
     // could not be read) shows the first puzzle when `withFirstPuzzle`.
     void startGame(bool withFirstPuzzle);
-    // What a first start shows.
+    // What a first start shows: the puzzle of the day.
     std::function<void()> showFirstPuzzle;
 
 protected:

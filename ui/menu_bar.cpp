@@ -6,6 +6,7 @@
 #include "ui/about_box.h"
 #include "ui/board_history.h"
 #include "ui/command_keys.h"
+#include "ui/game_menu.h"
 #include "ui/recent_files_menu.h"
 #include "ui/toolkit/speed_button.h"
 
@@ -200,6 +201,7 @@ void buildMenuBar(QMainWindow& window, TForm1& form)
     }
     // Open Recent follows Open.
     QMenu* game = menus["&Game"];
+    addNewGameEntries(*game, game->actions().first(), form);
     game->insertMenu(window.findChild<QAction*>("actionSave"), new RecentFilesMenu(form, game));
     QObject::connect(&form, &TForm1::commandsChanged, states, &MenuStates::refresh);
     QObject::connect(&form.history->stack(), &QUndoStack::indexChanged, states, &MenuStates::refresh);

@@ -1,4 +1,4 @@
-// The addresses of the help page and the home page, and of their built-in copies.
+// The addresses of the help page and the home page, and of their built-in copies; the examples' folder.
 #include "ui/page_links.h"
 
 #include <QCoreApplication>
@@ -35,6 +35,12 @@ QUrl homePageUrl()
 {
     const QString programDir = QCoreApplication::applicationDirPath();
     return pageUrl(LUM_HOME_URL, pagesBaseDir(LUM_HOME_URL, programDir, LUM_INSTALLED_PAGES_DIR));
+}
+
+QString examplesFolder()
+{
+    const QString programDir = QCoreApplication::applicationDirPath();
+    return QDir(pagesBaseDir("examples", programDir, LUM_INSTALLED_PAGES_DIR)).filePath("examples");
 }
 
 QUrl builtInHelpPage()

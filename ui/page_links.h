@@ -20,6 +20,10 @@ QString pagesBaseDir(const QString& address, const QString& programDir, const QS
 QUrl helpPageUrl();
 QUrl homePageUrl();
 
+// The folder of the example puzzles: "examples" beside the program (a build tree), else where they
+// are installed.
+QString examplesFolder();
+
 // The bundled pages' copies built into the program, for when their files cannot be shown.
 QUrl builtInHelpPage();
 QUrl builtInHomePage();

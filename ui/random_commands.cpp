@@ -1,8 +1,10 @@
-// New random puzzle and next random puzzle: the generator runs on the fast search's worker with the
-// seed it was given, and the puzzle it makes is shown in play mode as one entry of the history.
+// New random puzzle, next random puzzle and New Game's presets: the generator runs on the fast
+// search's worker with the seed it was given, and the puzzle it makes is shown in play mode as one
+// entry of the history.
 #include "ui/Unit1.h"
 
 #include "core/board.h"
+#include "core/presets.h"
 #include "io/open_save_workers.h"
 #include "ui/board_history.h"
 #include "ui/random_puzzle_dialog.h"
@@ -18,7 +20,7 @@ namespace lum {
 
 namespace {
 
-// The choices of the last random puzzle, else the board's size with numbers and walls left to the generator.
+// The choices of the last random puzzle, else the board's size with a medium puzzle.
 PuzzleRequest lastRequest()
 {
     if (const std::optional<PuzzleRequest> last = Settings().randomPuzzleRequest())
@@ -26,6 +28,7 @@ PuzzleRequest lastRequest()
     PuzzleRequest request;
     request.columns = hsize;
     request.rows = vsize;
+    request.grade = Grade::medium;
     return request;
 }
 
@@ -79,23 +82,38 @@ void TForm1::makeRandomPuzzle(const PuzzleRequest& request, std::uint32_t seed)
                 msglabel->setText(stopped ? QString("Search terminated.") : sentence(shortfall(request)));
                 return;
             }
-            if (!sameBoard(asked, boardState()) && !offerToSaveChanges()) {
-                msglabel->setText("Cancelled.");
-                return;
-            }
-            history->runCommand("New random puzzle", [&] {
-                setBoardState(*puzzle);
-                // Not saved: it has no file, and the seed (with the grade) names it.
-                const std::string grade = request.grade ? std::string(gradeName(*request.grade)) + " " : "";
-                gameName = "random " + grade + "puzzle, seed " + std::to_string(seed);
-                dragState = dragIdle;
-                rebuildBoard();
-                history->markSaved();
-                if (request.grade)
-                    emit puzzleKnown(QString::fromUtf8(gradeName(*request.grade)), false);
-            });
+            // Not saved: it has no file, and the seed (with the grade) names it.
+            const std::string grade = request.grade ? std::string(gradeName(*request.grade)) + " " : "";
+            showMadePuzzle("New random puzzle", *puzzle, "random " + grade + "puzzle, seed " + std::to_string(seed),
+                           asked, request.grade, false);
         });
     });
+}
+
+void TForm1::showMadePuzzle(const QString& command, const BoardState& puzzle, const std::string& name,
+                            const BoardState& asked, std::optional<Grade> grade, bool daily)
+{
+    // The player was asked about the board the puzzle replaces; one changed while it was made is asked
+    // about again.
+    if (!sameBoard(asked, boardState()) && !offerToSaveChanges()) {
+        msglabel->setText("Cancelled.");
+        return;
+    }
+    history->runCommand(command, [&] {
+        setBoardState(puzzle);
+        gameName = name;
+        dragState = dragIdle;
+        rebuildBoard();
+        history->markSaved();
+        emit puzzleKnown(grade ? QString::fromUtf8(gradeName(*grade)) : QString(), daily);
+    });
+}
+
+void TForm1::newGame(const Preset& preset)
+{
+    if (searching || !offerToSaveChanges())
+        return;
+    makeRandomPuzzle(presetRequest(preset), randomSeed());
 }
 
 }  // namespace lum

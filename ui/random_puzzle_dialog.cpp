@@ -3,6 +3,7 @@
 #include "ui/random_puzzle_dialog.h"
 
 #include "core/board.h"
+#include "core/graded_generate.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -11,9 +12,10 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QSpinBox>
 
-#include <iterator>
+#include <optional>
 
 namespace lum {
 
@@ -29,7 +31,7 @@ QSpinBox* spinBox(const char* name, int lowest, int highest, int value, const QS
     return box;
 }
 
-// The grades a random puzzle can be asked for, after "any" at index 0.
+// The grades a random puzzle can be asked for, after "any" at index 0, as far as the size fits them.
 constexpr Grade grades[] = {Grade::easy, Grade::medium, Grade::hard};
 
 // The most inner walls a path through every cell leaves room for, on the largest board.
@@ -45,12 +47,7 @@ RandomPuzzleDialog::RandomPuzzleDialog(const PuzzleRequest& request, std::uint32
     rows_ = spinBox("rows", minSize, maxSize, request.rows, "rows of the board, 3 to 10", this);
     grade_ = new QComboBox(this);
     grade_->setObjectName("grade");
-    grade_->addItem("any");
-    for (Grade grade : grades)
-        grade_->addItem(gradeName(grade));
-    for (int i = 0; i < static_cast<int>(std::size(grades)); ++i)
-        if (request.grade == grades[i])
-            grade_->setCurrentIndex(i + 1);
+    offerGrades(request.grade);
     grade_->setToolTip("easy, medium or hard: few clues, solved by reasoning of that level (see the help);\n"
                        "any: the numbers and walls below");
     // Their lowest values stand for "automatic": 1 numbers, -1 walls.
@@ -72,6 +69,10 @@ RandomPuzzleDialog::RandomPuzzleDialog(const PuzzleRequest& request, std::uint32
         numbers_->setEnabled(grade_->currentIndex() == 0);
         walls_->setEnabled(grade_->currentIndex() == 0);
     };
+    // A new size keeps the grade while the size fits it, else falls back to easy.
+    const auto sizeChosen = [this] { offerGrades(chosenGrade()); };
+    connect(columns_, &QSpinBox::valueChanged, this, sizeChosen);
+    connect(rows_, &QSpinBox::valueChanged, this, sizeChosen);
     connect(grade_, &QComboBox::currentIndexChanged, this, gradeChosen);
     gradeChosen();
     // A seed beyond 32 bits cannot be taken.
@@ -96,13 +97,31 @@ PuzzleRequest RandomPuzzleDialog::request() const
     PuzzleRequest request;
     request.columns = columns_->value();
     request.rows = rows_->value();
-    if (grade_->currentIndex() > 0) {
-        request.grade = grades[grade_->currentIndex() - 1];
+    if (const std::optional<Grade> grade = chosenGrade()) {
+        request.grade = grade;
         return request;
     }
     request.numbers = numbers_->value() == numbers_->minimum() ? 0 : numbers_->value();
     request.walls = walls_->value();
     return request;
+}
+
+void RandomPuzzleDialog::offerGrades(std::optional<Grade> chosen)
+{
+    const QSignalBlocker quiet(grade_);
+    grade_->clear();
+    grade_->addItem("any", -1);
+    for (Grade grade : grades)
+        if (gradeFits(columns_->value(), rows_->value(), grade))
+            grade_->addItem(gradeName(grade), static_cast<int>(grade));
+    const int index = chosen ? grade_->findData(static_cast<int>(*chosen)) : 0;
+    grade_->setCurrentIndex(index >= 0 ? index : 1);
+}
+
+std::optional<Grade> RandomPuzzleDialog::chosenGrade() const
+{
+    const int grade = grade_->currentData().toInt();
+    return grade < 0 ? std::nullopt : std::optional<Grade>(static_cast<Grade>(grade));
 }
 
 std::uint32_t RandomPuzzleDialog::seed() const

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -19,7 +20,8 @@ class RandomPuzzleDialog : public QDialog {
     Q_OBJECT
 public:
     // Starts with the request's choices and the seed; its fields are named columns, rows, grade,
-    // numbers, walls and seed. The numbers and walls are the grade's to choose while one is chosen.
+    // numbers, walls and seed. The grades offered are those the size fits; the numbers and walls are
+    // the grade's to choose while one is chosen.
     RandomPuzzleDialog(const PuzzleRequest& request, std::uint32_t seed, QWidget* parent = nullptr);
 
     // The choices as they stand: automatic numbers as 0, automatic walls as -1, and so they are
@@ -28,6 +30,11 @@ public:
     std::uint32_t seed() const;
 
 private:
+    // Fills the grade's list with "any" and the grades the size fits, and chooses `chosen` when it is
+    // there, else easy.
+    void offerGrades(std::optional<Grade> chosen);
+    std::optional<Grade> chosenGrade() const;
+
     QSpinBox* columns_;
     QSpinBox* rows_;
     QComboBox* grade_;

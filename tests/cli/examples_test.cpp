@@ -36,3 +36,19 @@ TEST(Examples, EachBundledPuzzleGivesItsOutcome)
         EXPECT_EQ(pathIn(fast.out), pathIn(step.out)) << e.name;
     }
 }
+
+// The graded examples, named L_<size>_<grade>: exactly one solution each, and the grade in the name.
+TEST(Examples, EachGradedPuzzleHasExactlyOneSolutionAndItsGrade)
+{
+    const char* graded[] = {"L_5x5_easy", "L_6x6_easy", "L_8x8_easy", "L_6x6_medium", "L_7x7_medium",
+                            "L_9x9_medium", "L_7x7_hard", "L_8x8_hard", "L_10x10_hard"};
+    for (const std::string name : graded) {
+        const std::string file = std::string(LUM_EXAMPLES_DIR "/") + name;
+        const auto count = runLumCli({"count", file});
+        EXPECT_EQ(count.status, 0) << count.err;
+        EXPECT_EQ(count.out, file + ": 1\n");
+        const auto grade = runLumCli({"grade", "--json", file});
+        const std::string gradeName = name.substr(name.rfind('_') + 1);
+        EXPECT_NE(grade.out.find("\"grade\":\"" + gradeName + "\""), std::string::npos) << grade.out;
+    }
+}

@@ -6,6 +6,7 @@
 #include "core/board.h"
 #include "core/fast_search.h"
 #include "core/path.h"
+#include "ui/board_geometry.h"
 #include "ui/board_history.h"
 #include "ui/settings.h"
 #include "ui/toolkit/paint_box.h"
@@ -331,3 +332,57 @@ TEST_F(FastCommandsTest, CountSolutionsTellsAndMarksWhereTwoSolutionsPart)
 }
 
 }  // namespace
+
+// The step that took the path into a dead end is marked over the board (a red ring in the cell it
+// entered) while the path begins with it; the path layer never holds the mark, and with no mark the
+// screen shows the layer exactly.
+TEST_F(FastCommandsTest, TheDeadEndStepIsMarkedOverTheBoardWhileThePathBeginsWithIt)
+{
+    play(4, 4, {{1, 1}, {4, 2}});
+    const auto shown = [this] { return form.PaintBox1->grab().toImage(); };
+    const auto redIn = [&](const QRect& area) {
+        const QImage picture = shown();
+        int red = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                red += picture.pixel(x, y) == qRgb(255, 0, 0);
+        return red;
+    };
+    const QRect board(0, 0, 4 * 50, 4 * 50);
+    const auto showsTheLayer = [&] {
+        const QImage picture = shown().convertToFormat(QImage::Format_RGB32);
+        return picture == form.boardBitmap->image().copy(picture.rect()).convertToFormat(QImage::Format_RGB32);
+    };
+    walk({5, 9});
+    EXPECT_EQ(redIn(board), 0);
+    EXPECT_TRUE(showsTheLayer());
+    walk({10});
+    const int ring = redIn(cellRect(10));
+    EXPECT_GT(ring, 40);
+    EXPECT_EQ(redIn(board), ring);  // that cell only
+    // Further on, the path still cannot be completed: the mark stays where the dead end began.
+    walk({6});
+    EXPECT_EQ(redIn(cellRect(10)), ring);
+    EXPECT_EQ(redIn(board), ring);
+    // Back to where it can be completed: the mark goes, and the screen is the layer again.
+    QTest::keyClick(form.windowHandle(), Qt::Key_Backspace);
+    EXPECT_EQ(redIn(board), ring);
+    QTest::keyClick(form.windowHandle(), Qt::Key_Backspace);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(redIn(board), 0);
+    EXPECT_TRUE(showsTheLayer());
+    // Into it again, then Original with the mouse: the path goes, and the mark with it.
+    walk({10});
+    EXPECT_EQ(redIn(board), ring);
+    QTest::mouseClick(form.OrgBtn, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(redIn(board), 0);
+    EXPECT_TRUE(showsTheLayer());
+    // Turning the warning off takes a mark away.
+    walk({5, 9, 10});
+    EXPECT_EQ(redIn(board), ring);
+    action("actionDeadEndWarning")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(redIn(board), 0);
+    action("actionDeadEndWarning")->trigger();
+}

@@ -130,7 +130,10 @@ TEST_F(MenuBarTest, FourMenusHoldEveryCommandWithThePlatformsKeys)
     };
     const Menu menus[] = {
         {"&Game",
-         {{"actionOpen", "&Open...", QKeySequence::keyBindings(QKeySequence::Open)},
+         {{"actionNewGame", "&New Game", {}},
+          {"actionPuzzleOfTheDay", "Puzzle of the &Day", {QKeySequence(Qt::CTRL | Qt::Key_D)}},
+          {"actionOpenExample", "Open E&xample", {}},
+          {"actionOpen", "&Open...", QKeySequence::keyBindings(QKeySequence::Open)},
           {"actionOpenRecent", "Open &Recent", {}},
           {"actionSave", "&Save...", QKeySequence::keyBindings(QKeySequence::Save)},
           {"actionExportPicture", "&Export Picture...", {}},

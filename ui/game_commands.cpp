@@ -1,0 +1,45 @@
+// Puzzle of the Day and Open Example: the day's puzzle made on the fast search's worker from the
+// local date and shown in play mode as one entry of the history; an example opened as Open opens a file.
+#include "ui/Unit1.h"
+
+#include "core/daily.h"
+#include "io/open_save_workers.h"
+#include "ui/board_history.h"
+
+#include <QDate>
+#include <QLabel>
+
+namespace lum {
+
+void TForm1::showPuzzleOfTheDay()
+{
+    const QDate today = QDate::currentDate();
+    showPuzzleOfTheDay({today.year(), today.month(), today.day()});
+}
+
+void TForm1::showPuzzleOfTheDay(const CivilDate& date)
+{
+    if (searching || !offerToSaveChanges())
+        return;
+    const BoardState asked = boardState();
+    runFastSearch("generating...", [this, date, asked](FastSearch& search, const SearchLimits& limits) {
+        const std::optional<BoardState> puzzle = dailyPuzzle(date, search, limits);
+        return std::function<void()>([this, date, asked, puzzle] {
+            if (!puzzle) {
+                msglabel->setText("Search terminated.");
+                return;
+            }
+            showMadePuzzle("Puzzle of the day", *puzzle, "puzzle of the day, " + dateText(date), asked,
+                           dailyRequest(date).request.grade, true);
+        });
+    });
+}
+
+void TForm1::openExample(const QString& path)
+{
+    if (searching || !offerToSaveChanges())
+        return;
+    history->runCommand("Open", [&] { openFile(path); });
+}
+
+}  // namespace lum
