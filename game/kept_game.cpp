@@ -162,6 +162,7 @@ bool readState(const QByteArray& bytes, KeptGameState& state)
     read.name = root["name"].toString().toStdString();
     read.saveFile = root["saveFile"].toString().toStdString();
     read.playMode = root["playMode"].toBool();
+    read.unsaved = root["unsaved"].toBool(false);
     if (!readProgress(root["game"].toObject(), read.game))
         return false;
     const BoardState before = boardState();
@@ -200,6 +201,7 @@ bool KeptGame::keep(const KeptGameState& state, bool withPath) const
         {"name", text(state.name)},
         {"saveFile", text(state.saveFile)},
         {"playMode", state.playMode},
+        {"unsaved", state.unsaved},
         {"puzzle", *puzzle},
         {"game", progressObject(state.game)},
     };

@@ -21,6 +21,7 @@ struct KeptGameState {
     std::string name;      // the puzzle's name
     std::string saveFile;  // the file the save dialog offers; empty before the first save
     bool playMode = false;
+    bool unsaved = false;  // the board had changes that no file holds, such as a puzzle entered by hand
     GameProgress game;
 };
 

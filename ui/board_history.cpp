@@ -101,6 +101,11 @@ void BoardHistory::markSaved()
     }
 }
 
+void BoardHistory::markUnsaved()
+{
+    stack_.resetClean();
+}
+
 bool BoardHistory::boardChanged()
 {
     if (commandDepth_ == 0)

@@ -41,6 +41,9 @@ public:
     // undo and redo may come back. Inside a command it marks the board the command began with when
     // that is still there, else the board the command leaves.
     void markSaved();
+    // The board as it stands is not the one last opened, saved or made: a board taken up at the start
+    // that had changes no file holds.
+    void markUnsaved();
     // Whether the board differs from the one last marked saved; a gesture under way is first made an
     // entry. The stack's cleanChanged tells when it changes.
     bool boardChanged();

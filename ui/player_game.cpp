@@ -101,6 +101,9 @@ bool PlayerGame::start()
         form_.msglabel->setText("New game.");
     }
     form_.setWindowTitle(captionOf(state.name));
+    // Open and the other commands that set a board aside ask about one that no file holds.
+    if (state.unsaved)
+        form_.history->markUnsaved();
     boardChanged();
     return true;
 }
@@ -146,6 +149,7 @@ bool PlayerGame::keepNow()
     state.name = gameName;
     state.saveFile = proposedSaveFile;
     state.playMode = form_.mode == modePlay;
+    state.unsaved = !form_.history->stack().isClean();
     state.game = session_.progress();
     return kept_.keep(state, state.playMode && !form_.pathHidden);
 }

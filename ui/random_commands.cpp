@@ -4,6 +4,7 @@
 #include "ui/Unit1.h"
 
 #include "core/board.h"
+#include "core/graded_generate.h"
 #include "core/presets.h"
 #include "io/open_save_workers.h"
 #include "ui/board_history.h"
@@ -28,7 +29,8 @@ PuzzleRequest lastRequest()
     PuzzleRequest request;
     request.columns = hsize;
     request.rows = vsize;
-    request.grade = Grade::medium;
+    // Medium where the board is wide enough for it, as the dialog offers.
+    request.grade = gradeFits(hsize, vsize, Grade::medium) ? Grade::medium : Grade::easy;
     return request;
 }
 

@@ -19,7 +19,7 @@ TEST(ResultLineTest, SaysDateSizeGradeTimeHintsAndIdLast)
         {{"2026-12-17", "6x5-q", 6, 5, "", true, true, false, 7, 1},
          "lum 2026-12-17 \u00b7 6 x 5 \u00b7 0:07 \u00b7 with 1 hint \u00b7 6x5-q"},
         {{"2027-01-01", "10x10-z", 10, 10, "medium", false, true, false, 3723, 2},
-         "lum 2027-01-01 \u00b7 10 x 10 medium \u00b7 62:03 \u00b7 with 2 hints \u00b7 10x10-z"},
+         "lum 2027-01-01 \u00b7 10 x 10 medium \u00b7 1:02:03 \u00b7 with 2 hints \u00b7 10x10-z"},
         {{"2027-01-01", "7x7-s", 7, 7, "easy", false, false, true, 50, 0},
          "lum 2027-01-01 \u00b7 7 x 7 easy \u00b7 solved by lum \u00b7 no hints \u00b7 7x7-s"},
         {{"2027-01-01", "7x7-s", 7, 7, "easy", false, false, false, 50, 3},

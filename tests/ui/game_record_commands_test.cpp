@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QStatusBar>
 #include <QTextBrowser>
 
@@ -59,7 +60,7 @@ TEST_F(GameRecordCommandsTest, CopyResultWaitsForAGameThenCopiesTheLastGamesLine
     action("actionCopyResult")->trigger();
     const QString line = "lum 2026-12-17 \u00b7 8 x 8 hard \u00b7 2:14 \u00b7 with 1 hint \u00b7 8x8-second";
     EXPECT_EQ(QGuiApplication::clipboard()->text(), line);
-    EXPECT_EQ(window.statusBar()->currentMessage(), "Result copied: " + line);
+    EXPECT_EQ(barText(), "Result copied: " + line);
 }
 
 TEST_F(GameRecordCommandsTest, EachEndedGameIsKeptAndShownInStatistics)
@@ -86,8 +87,8 @@ TEST(GameRecordWindowTest, ADamagedRecordIsSetAsideWithANoteAndPlayGoesOn)
     damaged.close();
 
     MainWindow window;
-    EXPECT_TRUE(window.statusBar()->currentMessage().contains("kept as record-damaged-1.sqlite"))
-        << window.statusBar()->currentMessage().toStdString();
+    const QString note = window.statusBar()->findChild<QLabel*>("statusBarText")->text();
+    EXPECT_TRUE(note.contains("kept as record-damaged-1.sqlite")) << note.toStdString();
     EXPECT_EQ(QFileInfo(QFileInfo(recordFilePath()).dir().filePath("record-damaged-1.sqlite")).size(), 3000);
     window.form().recordGame(FinishedGame{"2026-12-17", "6x6-a", 6, 6, "easy", true, true, false, 65, 0});
     EXPECT_EQ(readRecord(recordFilePath().toStdString()).games.size(), 1u);

@@ -9,6 +9,7 @@
 #include "game/game_record.h"
 #include "game/kept_game.h"
 #include "io/open_save_workers.h"
+#include "ui/board_history.h"
 #include "ui/player_game.h"
 #include "ui/solved_flash.h"
 #include "ui/toolkit/paint_box.h"
@@ -70,11 +71,15 @@ QImage rgb(const QImage& image)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-class PlayerGameTest : public MainWindowTest {
+// Empties the data folder before the window opens the record and looks for a kept game in it.
+struct EmptyDataFolder {
+    EmptyDataFolder() { emptyDataFolder(); }
+};
+
+class PlayerGameTest : private EmptyDataFolder, public MainWindowTest {
 protected:
     PlayerGameTest()
     {
-        emptyDataFolder();
         // The puzzle's name as at the program's start; an earlier test may have opened one.
         gameName.clear();
         proposedSaveFile.clear();
@@ -189,6 +194,7 @@ TEST_F(PlayerGameTest, AnotherPuzzleAfterAStepEndsTheGameAbandonedAndTheClockBeg
     window.startGame(false);
     playSnakePuzzle(form);
     walk(window, {2, 3});
+    questions.script = {QMessageBox::Discard};
     form.pastePuzzleId("4x3-1c2f3-dh");
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_FALSE(ended[0].solved);
@@ -233,7 +239,10 @@ TEST_F(PlayerGameTest, APuzzleEnteredByHandIsKeptAtQuitAndTakenUpInNewMode)
     EXPECT_EQ(next.form().mode, modeNew);
     EXPECT_EQ(cells[1].number, 1);
     EXPECT_EQ(cells[2].number, 2);
-    EXPECT_EQ(next.windowTitle(), "lum:");
+    EXPECT_EQ(next.form().windowTitle(), "lum:");
+    // It is in no file: the caption marks it, and Open asks before setting it aside.
+    EXPECT_TRUE(next.isWindowModified());
+    EXPECT_TRUE(next.form().history->boardChanged());
 }
 
 TEST_F(PlayerGameTest, ADamagedKeptGameIsMovedAsideWithANoteAndStartsAsAFirstStart)
@@ -250,7 +259,7 @@ TEST_F(PlayerGameTest, ADamagedKeptGameIsMovedAsideWithANoteAndStartsAsAFirstSta
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(note(), "The kept game could not be read; it was moved aside.");
     EXPECT_FALSE(QFile::exists(game.keptGame().filePath()));
-    EXPECT_EQ(QDir(KeptGame::defaultFolder()).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(QDir(KeptGame::defaultFolder()).entryList({"game.json.damaged*"}, QDir::Files).size(), 1);
     // Play goes on, and is kept.
     playSnakePuzzle(form);
     walk(window, {2});

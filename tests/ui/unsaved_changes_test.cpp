@@ -144,7 +144,7 @@ const std::vector<BoardCommand>& EachCommandTest::commands()
     const auto captionIs = [](const char* caption) {
         return [caption](EachCommandTest& t) { return t.caption() == caption; };
     };
-    const auto randomPuzzle = [](EachCommandTest& t) { return t.caption().startsWith("lum: random puzzle, seed "); };
+    const auto randomPuzzle = [](EachCommandTest& t) { return t.caption().startsWith("lum: random medium puzzle, seed "); };
     static const std::vector<BoardCommand> table = {
         {"Quit", key(Command::quit), closed},
         {"Close", [](EachCommandTest& t) { t.closeWindow(); }, closed},
@@ -279,7 +279,7 @@ TEST_F(UnsavedChangesTest, AMadeOrPastedPuzzleIsUnchangedAndAnEnteredOneChanged)
     type(commandKeys(Command::nextRandom).value(0));
     settle();
     EXPECT_EQ(questions.asked, QStringList{saveQuestion});
-    EXPECT_TRUE(shownCaption().startsWith("lum: random puzzle, seed ")) << shownCaption().toStdString();
+    EXPECT_TRUE(shownCaption().startsWith("lum: random medium puzzle, seed ")) << shownCaption().toStdString();
     EXPECT_FALSE(shownCaption().endsWith("*"));
 
     QGuiApplication::clipboard()->setText("4x3-1c2f3-dh");
@@ -333,7 +333,7 @@ TEST_F(UnsavedChangesTest, ABoardChangedWhileARandomPuzzleIsMadeIsAskedAboutAgai
             EXPECT_NE(cells[c.cell].number, 0);
             EXPECT_EQ(shownCaption(), "lum:*");
         } else {
-            EXPECT_TRUE(shownCaption().startsWith("lum: random puzzle, seed ")) << shownCaption().toStdString();
+            EXPECT_TRUE(shownCaption().startsWith("lum: random medium puzzle, seed ")) << shownCaption().toStdString();
         }
     }
 }
