@@ -29,10 +29,11 @@ int main(int argc, char** argv)
         return lum::finishWithoutWindow(launch);
     lum::startTimerCalibration();
     lum::MainWindow window;
-    // A file to open replaces the kept game and needs no first puzzle.
+    // A file to open takes the kept game's place, once a kept board that no file holds has been offered
+    // for saving; it needs no first puzzle.
     window.startGame(launch.file.isEmpty());
     if (!launch.file.isEmpty())
-        window.form().openFile(launch.file);
+        window.form().openNamedFile(launch.file);
     window.show();
     return application.exec();
 }

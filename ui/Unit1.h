@@ -286,7 +286,6 @@ public:
     // mode as one entry of the history.
     void showPuzzleOfTheDay();
     void showPuzzleOfTheDay(const CivilDate& date);
-    void openExample(const QString& path);  // opens one of the example puzzles as Open opens a file
 
     // ---- Modes and commands (modes.cpp).
     void NewMenuBtnClick(SpeedButton* sender);  // "new" (tag 1) or "play" (tag 2)
@@ -301,6 +300,10 @@ public:
     // The workers behind them, openPuzzle and savePuzzle, are in open_save_workers.h.
     void OpenBtnClick();          // opens a puzzle file and shows its puzzle
     OpenResult openFile(const QString& path);    // the same for a file chosen without the dialog; its result
+    // Opens a file named without the dialog (a recent file, an example, the command line) as one entry of
+    // the history, once a changed board has been offered for saving; nothing when the player kept the
+    // board or a search runs.
+    std::optional<OpenResult> openNamedFile(const QString& path);
     OpenResult openFrom(QtPuzzleFiles& files);    // the open command's work and messages; the open's result
     void SaveBtnClick();          // saves the puzzle with its path
     bool saveToFile();            // the save command's work and messages; whether the board was saved

@@ -1,5 +1,5 @@
-// Puzzle of the Day and Open Example: the day's puzzle made on the fast search's worker from the
-// local date and shown in play mode as one entry of the history; an example opened as Open opens a file.
+// Puzzle of the Day: the day's puzzle made on the fast search's worker from the local date and shown in
+// play mode as one entry of the history.
 #include "ui/Unit1.h"
 
 #include "core/daily.h"
@@ -33,13 +33,6 @@ void TForm1::showPuzzleOfTheDay(const CivilDate& date)
                            dailyRequest(date).request.grade, true);
         });
     });
-}
-
-void TForm1::openExample(const QString& path)
-{
-    if (searching || !offerToSaveChanges())
-        return;
-    history->runCommand("Open", [&] { openFile(path); });
 }
 
 }  // namespace lum

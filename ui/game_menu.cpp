@@ -55,7 +55,7 @@ QMenu* examplesMenu(QMenu& game, TForm1& form)
             QAction* entry = menu->addAction(exampleTitle(file));
             entry->setObjectName("actionExample_" + file.mid(2));
             const QString path = folder.filePath(file);
-            QObject::connect(entry, &QAction::triggered, &form, [&form, path] { form.openExample(path); });
+            QObject::connect(entry, &QAction::triggered, &form, [&form, path] { form.openNamedFile(path); });
         }
         if (menu->isEmpty())
             menu->addAction("(none installed)")->setEnabled(false);

@@ -41,6 +41,15 @@ OpenResult TForm1::openFile(const QString& path)
     return result;
 }
 
+std::optional<OpenResult> TForm1::openNamedFile(const QString& path)
+{
+    if (searching || !offerToSaveChanges())
+        return std::nullopt;
+    OpenResult result = openOk;
+    history->runCommand("Open", [&] { result = openFile(path); });
+    return result;
+}
+
 OpenResult TForm1::openFrom(QtPuzzleFiles& files)
 {
     const OpenResult result = openPuzzle(files);

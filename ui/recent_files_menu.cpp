@@ -5,7 +5,6 @@
 #include "ui/Unit1.h"
 
 #include "io/puzzle_load.h"
-#include "ui/board_history.h"
 #include "ui/settings.h"
 
 #include <QDir>
@@ -48,12 +47,11 @@ void RecentFilesMenu::refresh()
 
 void RecentFilesMenu::open(const QString& path)
 {
-    if (form_.searching || !form_.offerToSaveChanges())
+    const std::optional<OpenResult> result = form_.openNamedFile(path);
+    if (!result)
         return;
-    std::uint8_t result = openOk;
-    form_.history->runCommand("Open", [&] { result = form_.openFile(path); });
     // A file that is gone has no place in the list; one that could not be read this time keeps it.
-    if (result != openOk && !QFileInfo::exists(path))
+    if (*result != openOk && !QFileInfo::exists(path))
         Settings().removeRecentFile(path);
     refresh();
 }

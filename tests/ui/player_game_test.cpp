@@ -240,9 +240,15 @@ TEST_F(PlayerGameTest, APuzzleEnteredByHandIsKeptAtQuitAndTakenUpInNewMode)
     EXPECT_EQ(cells[1].number, 1);
     EXPECT_EQ(cells[2].number, 2);
     EXPECT_EQ(next.form().windowTitle(), "lum:");
-    // It is in no file: the caption marks it, and Open asks before setting it aside.
+    // It is in no file: the caption marks it, and a file named at the start (or a recent one, or an
+    // example) is opened only once the player lets the puzzle go.
     EXPECT_TRUE(next.isWindowModified());
-    EXPECT_TRUE(next.form().history->boardChanged());
+    next.form().runQuestion = questions.runner();
+    questions.script = {QMessageBox::Cancel};
+    EXPECT_FALSE(next.form().openNamedFile(QDir(LUM_EXAMPLES_DIR).filePath("L_example")));
+    EXPECT_EQ(questions.asked, QStringList{"Save changes to the puzzle?"});
+    EXPECT_EQ(cells[2].number, 2);
+    EXPECT_EQ(next.form().mode, modeNew);
 }
 
 TEST_F(PlayerGameTest, ADamagedKeptGameIsMovedAsideWithANoteAndStartsAsAFirstStart)
