@@ -46,7 +46,7 @@ void RefutedStates::make(std::size_t slots)
 void RefutedStates::stored()
 {
     if (++stores_ >= count_ && count_ < mostSlots)
-        make(count_ * 4);
+        make(std::min(count_ * 4, mostSlots));
 }
 
 void RefutedStates::clear()

@@ -32,7 +32,7 @@ public:
     void clear();
 
 private:
-    static constexpr std::size_t fewestSlots = 1 << 9;
+    static constexpr std::size_t fewestSlots = 1 << 5;
     static constexpr std::size_t mostSlots = 1 << 15;
     std::size_t stride_ = 0;  // one word for the call, one per board cell
     std::size_t count_ = 0;   // slots, a power of two
