@@ -46,7 +46,7 @@ void RefutedStates::make(std::size_t slots)
 void RefutedStates::stored()
 {
     if (++stores_ >= count_ && count_ < mostSlots)
-        make(count_ * 4);
+        make(std::min(count_ * 4, mostSlots));
 }
 
 void RefutedStates::clear()
@@ -63,6 +63,7 @@ int Completion::count(const PathPosition& position, int limit)
 {
     at_ = position;
     limit_ = limit;
+    undecided_ = false;
     tables_.refuted.fit(board_.count);
     if (++tables_.call == 0) {
         tables_.refuted.clear();
@@ -94,16 +95,21 @@ int Completion::count(const PathPosition& position, int limit)
     }
     for (int i = 0; i < cellCount_; ++i)
         pruneEnd(f, cells_[i]);
-    if (!settle(f) || !blocksInLine(f))
+    if (!settle(f) || !blocksInLine(f) || !passesLookAhead(f))
         return 0;
     // Two ways of branching take turns with a growing allowance of branches; any run that ends
     // within its allowance has the answer.
     for (std::uint64_t allowance = firstAllowance; ; allowance *= 2) {
+        if (at_.mostAllowance != 0 && allowance > at_.mostAllowance) {
+            undecided_ = true;
+            return 0;
+        }
         if (allowance == frontierCheckAllowance) {
             const FrontierCheck::Verdict verdict = tables_.frontierCheck.judge(board_, at_);
             if (verdict == FrontierCheck::Verdict::none)
                 return 0;
-            if (verdict == FrontierCheck::Verdict::some && limit_ == 1) {
+            if (verdict == FrontierCheck::Verdict::some && limit_ == 1 &&
+                (!at_.lookAhead || lookAheadHolds(tables_.frontierCheck.witness(), cellCount_, true, 0))) {
                 std::copy(tables_.frontierCheck.witness(), tables_.frontierCheck.witness() + cellCount_, witness_);
                 return found_ = 1;
             }
@@ -301,7 +307,7 @@ void Completion::branch(int depth)
         else
             drop(g, best, k);
         // The block check reads only which edges are still usable: with none dropped, it holds as before.
-        if (holds && settle(g) && (!dropped_ || blocksInLine(g)))
+        if (holds && settle(g) && (!dropped_ || blocksInLine(g)) && passesLookAhead(g))
             branch(depth + 1);
         else
             ++failures_[best];
@@ -358,6 +364,8 @@ int Completion::firstTry(const CompletionFrame& f, std::uint8_t end) const
 // the call's order of cells.
 std::uint32_t* Completion::refuted(const CompletionFrame& f)
 {
+    if (at_.lookAhead)
+        headChain(f);
     std::uint64_t h = 0x9e3779b97f4a7c15u;
     for (int i = 0; i < cellCount_; ++i) {
         const std::uint8_t x = cells_[i];
@@ -369,11 +377,109 @@ std::uint32_t* Completion::refuted(const CompletionFrame& f)
             if (board_.oneWay)
                 state |= static_cast<std::uint32_t>(f.onward[x]) << 26 | static_cast<std::uint32_t>(f.onward[f.other[x]]) << 27;
         }
+        // The look-ahead passed on the head's chain, and reads the cells the path leaves behind and
+        // the order of the cells on the other chains, which their ends do not tell: its states
+        // also hold which cells the head's chain holds and the edges the other chains use.
+        if (at_.lookAhead)
+            state |= placeStamp_[x] == stamp_ ? 1u << 6 : static_cast<std::uint32_t>(f.forced[x]) << 28;
         key_[i] = state;
         h = (h ^ (state | static_cast<std::uint64_t>(x) << 32)) * 0xbf58476d1ce4e5b9u;
         h ^= h >> 31;
     }
     return tables_.refuted.slot(h);
+}
+
+// Whether the head's chain, the path's beginning, passes the look-ahead (see
+// PathPosition::lookAhead), and leaves its far end a next step that may pass it. The look-ahead at
+// a step reads only the cells left behind so far, so the beginning alone decides its steps; a free
+// cell with fewer than two ways out that the far end may step onto must be its next step, as every
+// other step would leave it behind still free.
+bool Completion::passesLookAhead(const CompletionFrame& f)
+{
+    if (!at_.lookAhead)
+        return true;
+    const int length = headChain(f);
+    const std::uint8_t tip = lookPath_[length - 1];
+    return lookAheadHolds(lookPath_, length, tip == board_.end, f.open[tip]);
+}
+
+// The head's chain, from the head, into lookPath_; its cells get the next stamp. Its length.
+int Completion::headChain(const CompletionFrame& f)
+{
+    std::uint8_t prev = 0, cur = at_.head;
+    int length = 0;
+    lookPath_[length++] = cur;
+    while (cur != board_.end) {
+        std::uint8_t next = 0;
+        for (int k = 0; k < 4; ++k)
+            if ((f.forced[cur] >> k & 1) && board_.link[cur][k] != prev)
+                next = board_.link[cur][k];
+        if (next == 0)
+            break;
+        prev = cur;
+        cur = next;
+        lookPath_[length++] = cur;
+    }
+    stampPath(lookPath_, length);
+    return length;
+}
+
+void Completion::stampPath(const std::uint8_t* path, int length)
+{
+    if (++stamp_ == 0) {
+        std::fill(placeStamp_, placeStamp_ + maxCells + 1, 0u);
+        stamp_ = 1;
+    }
+    for (int i = 0; i < length; ++i) {
+        placeOn_[path[i]] = static_cast<std::uint8_t>(i);
+        placeStamp_[path[i]] = stamp_;
+    }
+}
+
+// The look-ahead over the steps of a path's beginning from the head; when it is not `whole`, also
+// whether its last cell has a next step that may pass among its open edges `tipOpen`.
+bool Completion::lookAheadHolds(const std::uint8_t* path, int length, bool whole, std::uint8_t tipOpen)
+{
+    stampPath(path, length);
+    // The step from path[i] onto path[i + 1] leaves path[0..i] behind; the step onto the end, the
+    // last, is not judged.
+    for (int i = 0; i + 1 < length && path[i + 1] != board_.end; ++i) {
+        for (const std::uint8_t x : board_.step[path[i]]) {
+            if (x == 0 || !at_.free[x] || x == board_.end || (placeStamp_[x] == stamp_ && placeOn_[x] <= i + 1))
+                continue;
+            if (waysOut(x, i) < 2)
+                return false;
+        }
+    }
+    if (whole)
+        return true;
+    const std::uint8_t tip = path[length - 1];
+    int due = -1;  // the way to the free cell the tip must step onto next
+    for (int k = 0; k < 4; ++k) {
+        const std::uint8_t x = board_.step[tip][k];
+        if (x == 0 || !at_.free[x] || x == board_.end || placeStamp_[x] == stamp_ || waysOut(x, length - 1) >= 2)
+            continue;
+        if (due >= 0)
+            return false;
+        due = k;
+    }
+    return due < 0 || (tipOpen >> due & 1);
+}
+
+// The ways out of the free cell x by its own walls, once the path's first `visited` + 1 cells are
+// left behind: onto cells still free or the head, and onto the start.
+int Completion::waysOut(std::uint8_t x, int visited)
+{
+    int ways = 0;
+    for (const std::uint8_t y : board_.step[x]) {
+        if (y == 0)
+            continue;
+        if (y == board_.start)
+            ++ways;
+        else if ((at_.free[y] || y == at_.head) && !(placeStamp_[y] == stamp_ && placeOn_[y] <= visited))
+            ++ways;
+    }
+    return ways;
 }
 
 std::uint32_t Completion::nextRandom()

@@ -32,7 +32,7 @@ public:
     void clear();
 
 private:
-    static constexpr std::size_t fewestSlots = 1 << 9;
+    static constexpr std::size_t fewestSlots = 1 << 5;
     static constexpr std::size_t mostSlots = 1 << 15;
     std::size_t stride_ = 0;  // one word for the call, one per board cell
     std::size_t count_ = 0;   // slots, a power of two
@@ -76,8 +76,11 @@ public:
     Completion(const PathBoard& board, RunBudget& budget, CompletionTables& tables);
 
     // How many completions the position has, counting up to `limit`; 0 also when the budget stopped
-    // the run (see RunBudget::stopped).
+    // the run (see RunBudget::stopped) and when the position's allowance ran out (see undecided()).
     int count(const PathPosition& position, int limit);
+
+    // The last count() ran out of the position's largest allowance before it knew the answer.
+    bool undecided() const { return undecided_; }
 
     // The cells of the last completion found, from the head to the end cell.
     const std::uint8_t* witness() const { return witness_; }
@@ -100,6 +103,7 @@ private:
     bool fromHead_ = false;                 // how this run branches, see branch()
     std::uint64_t runLeft_ = 0;             // branches this run may still make
     bool cutShort_ = false;                 // this run used up its allowance
+    bool undecided_ = false;
     static constexpr std::uint64_t firstAllowance = 64;
     // From this allowance on, a call asks the frontier check, which settles quickly what branching on
     // edges may take millions of branches to settle: that no completion exists, or where one is hidden.
@@ -109,6 +113,12 @@ private:
 
     CompletionTables& tables_;              // refuted branch states, and the frontier check
     std::uint32_t key_[maxCells + 1];       // the state of the branch being looked up, by place in cells_
+    // The look-ahead's reading of a path (see PathPosition::lookAhead): the path, and where each of
+    // its cells stands on it, for the cells marked with the current stamp.
+    std::uint8_t lookPath_[maxCells + 1];
+    std::uint8_t placeOn_[maxCells + 1];
+    std::uint32_t placeStamp_[maxCells + 1] = {};
+    std::uint32_t stamp_ = 0;
     BlockCheck blockCheck_;
 
     int need(std::uint8_t cell) const { return cell == at_.head || cell == board_.end ? 1 : 2; }
@@ -119,6 +129,11 @@ private:
     bool force(CompletionFrame& f, std::uint8_t x, int k);
     void drop(CompletionFrame& f, std::uint8_t x, int k);
     bool blocksInLine(const CompletionFrame& f) { return blockCheck_.blocksInLine(at_, f.open, f.forced, cellCount_); }
+    bool passesLookAhead(const CompletionFrame& f);
+    int headChain(const CompletionFrame& f);
+    void stampPath(const std::uint8_t* path, int length);
+    bool lookAheadHolds(const std::uint8_t* path, int length, bool whole, std::uint8_t tipOpen);
+    int waysOut(std::uint8_t x, int visited);
     void branch(int depth);
     void recordWitness(const CompletionFrame& f);
     std::uint32_t* refuted(const CompletionFrame& f);

@@ -36,10 +36,13 @@
 // position that is not clean is walked just as the slice search walks it.
 //
 // A completion search that finds a path also hands it over (the witness); while the walk follows
-// it, the branch it is in is known to hold a solution and needs no further asking. (Not quite where
-// a wall stands on one side of its edge only: a cell that the witness enters across such an edge,
-// from the open side, has one free exit fewer for the look-ahead, which may then turn the witness
-// down. The walk is the slice search's all the same, and asks again off the witness.)
+// it, the branch it is in is known to hold a solution and needs no further asking. Where a wall
+// stands on one side of its edge only, a cell that a path enters across such an edge, from the open
+// side, has one free exit fewer for the look-ahead, which may then turn the path down: there the
+// walk first asks, within a bounded allowance, for a completion the look-ahead lets through, so that
+// a refusal also spares the branches the look-ahead would close one by one. Where that allowance
+// does not settle it, the walk asks for any completion as before, and follows a witness that the
+// look-ahead may turn down: the walk is the slice search's all the same, and asks again off it.
 //
 // A step reads the walls of the cell it leaves, and so do the look-ahead's free exits; the
 // completion search (completion.h) knows which way each edge may be crossed.
@@ -124,6 +127,8 @@ private:
 
     std::uint64_t steps_ = 0;
     int solutions_ = 0;
+    // The largest allowance of branches for a completion the look-ahead lets through.
+    static constexpr std::uint64_t lookAheadAllowance = 256;
     std::uint8_t last_[maxCells];           // the counter's last solution, start first
     int lastLength_ = 0;
 
@@ -310,6 +315,18 @@ int PathEngine::completions(int limit)
     if (!distinct_) {
         position.counted = counted_;
         position.countedTop = countedTop_;
+    }
+    // Where a wall stands on one side of an edge, the look-ahead may turn down every completion
+    // that the edges allow: the search first asks for one the look-ahead lets through, within a
+    // bounded allowance, and else for any.
+    if (!counting_ && board_.oneWay) {
+        position.lookAhead = true;
+        position.mostAllowance = lookAheadAllowance;
+        const int found = completion_.count(position, limit);
+        if (!completion_.undecided())
+            return found;
+        position.lookAhead = false;
+        position.mostAllowance = 0;
     }
     return completion_.count(position, limit);
 }

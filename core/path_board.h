@@ -109,6 +109,14 @@ struct PathPosition {
     // highest of them (see fast_search.cpp on repeated numbers).
     const std::uint8_t* counted = nullptr;
     std::uint8_t countedTop = 0;
+    // When set, only completions that the slice search's look-ahead lets through count: after each
+    // step but the last, every free cell other than the end that the cell left behind may step onto
+    // keeps two ways out by its own walls (the start counting as one). Where a wall stands on one
+    // side of an edge only, the look-ahead turns down paths that cross it into such a cell.
+    bool lookAhead = false;
+    // When not 0, the largest allowance of branches a run may take (see Completion::count); a
+    // position that needs more is left undecided.
+    std::uint64_t mostAllowance = 0;
 
     // The number of a cell as the order counts it; 0 for none, and for every cell when numbers are
     // ignored.

@@ -208,6 +208,19 @@ TEST(FastSearch, RandomPuzzlesMatchTheSliceSearch)
     EXPECT_GT(solved, 300) << "seed " << seed;
 }
 
+// Walls on one side of `walls` random inner edges of a w x h board, on either side.
+void addOneSidedWalls(int walls, int w, int h, std::mt19937& rng)
+{
+    while (walls > 0) {
+        const int cell = 1 + static_cast<int>(rng() % (w * h));
+        const std::uint8_t dir = rng() % 2 ? dirRight : dirDown;
+        if ((dir == dirRight ? cell % w == 0 : cell > w * (h - 1)) || (cells[cell].walls & dir))
+            continue;
+        addWall(cell, dir, rng() % 2 ? WallSides::cellOnly : WallSides::neighbourOnly);
+        --walls;
+    }
+}
+
 // Boards of 7 x 7 and 8 x 6 cells, beyond the random puzzles above: numbers along a random path,
 // then a number other than 1 and the highest put again on one to three blank cells, or walls on
 // one side of ten random edges.
@@ -234,14 +247,7 @@ TEST(FastSearch, RepeatsAndOneSidedWallsOnLargerBoardsMatchTheSliceSearch)
                 }
             }
         } else if (!repeats) {
-            for (int walls = 0; walls < 10;) {
-                const int cell = 1 + static_cast<int>(rng() % (w * h));
-                const std::uint8_t dir = rng() % 2 ? dirRight : dirDown;
-                if ((dir == dirRight ? cell % w == 0 : cell > w * (h - 1)) || (cells[cell].walls & dir))
-                    continue;
-                addWall(cell, dir, rng() % 2 ? WallSides::cellOnly : WallSides::neighbourOnly);
-                ++walls;
-            }
+            addOneSidedWalls(10, w, h, rng);
         }
         if (!checkNumbering())
             continue;
@@ -252,6 +258,32 @@ TEST(FastSearch, RepeatsAndOneSidedWallsOnLargerBoardsMatchTheSliceSearch)
     }
     EXPECT_GT(compared[0], 20) << "seed " << seed;
     EXPECT_GT(compared[1], 20) << "seed " << seed;
+}
+
+// Many walls on one side on small boards, where the look-ahead turns down many paths that cross
+// such a wall: the fast search must find the slice search's outcome and first path all the same.
+TEST(FastSearch, ManyOneSidedWallsMatchTheSliceSearch)
+{
+    const unsigned seed = testSeed();
+    std::mt19937 rng(seed);
+    int compared = 0, solved = 0;
+    for (int round = 0; round < 600; ++round) {
+        const int w = 4 + static_cast<int>(rng() % 3), h = 4 + static_cast<int>(rng() % 3);
+        emptyBoard(w, h);
+        const std::vector<std::uint8_t> path = randomPath(w, h, rng);
+        test::numberAlong(path, placesAlongPath(w * h, static_cast<int>(rng() % 3), rng));
+        addOneSidedWalls(w * h / 4 + static_cast<int>(rng() % (w * h / 3)), w, h, rng);
+        if (!checkNumbering())
+            continue;
+        if (!expectSameAnswer("seed " + std::to_string(seed) + " round " + std::to_string(round), 3))
+            continue;
+        ++compared;
+        solved += solveBoard().outcome == SearchOutcome::solved;
+        if (HasFailure())
+            break;
+    }
+    EXPECT_GT(compared, 400) << "seed " << seed;
+    EXPECT_GT(solved, 40) << "seed " << seed;
 }
 
 TEST(FastSearch, CounterMatchesAPlainCount)
