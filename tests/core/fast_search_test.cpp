@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -188,24 +189,42 @@ TEST(FastSearch, WorkedExamplesMatchTheSliceSearch)
     }
 }
 
-TEST(FastSearch, RandomPuzzlesMatchTheSliceSearch)
+namespace {
+
+// How many boards of a run were compared with the slice search, and how many of those it solved.
+struct Compared {
+    int boards = 0;
+    int solved = 0;
+};
+
+// Lays out `rounds` boards with `layOut` and compares the fast search's answer on each that passes the
+// numbering check with the slice search's; stops at the first difference.
+Compared compareRounds(unsigned seed, int rounds, const std::function<void()>& layOut)
 {
-    const unsigned seed = testSeed();
-    std::mt19937 rng(seed);
-    int compared = 0, solved = 0;
-    for (int round = 0; round < 2000; ++round) {
-        randomPuzzle(rng);
+    Compared compared;
+    for (int round = 0; round < rounds; ++round) {
+        layOut();
         if (!checkNumbering())
             continue;
         if (!expectSameAnswer("seed " + std::to_string(seed) + " round " + std::to_string(round), 3))
             continue;
-        ++compared;
-        solved += solveBoard().outcome == SearchOutcome::solved;
-        if (HasFailure())
+        ++compared.boards;
+        compared.solved += solveBoard().outcome == SearchOutcome::solved;
+        if (testing::Test::HasFailure())
             break;
     }
-    EXPECT_GT(compared, 1000) << "seed " << seed;
-    EXPECT_GT(solved, 300) << "seed " << seed;
+    return compared;
+}
+
+}  // namespace
+
+TEST(FastSearch, RandomPuzzlesMatchTheSliceSearch)
+{
+    const unsigned seed = testSeed();
+    std::mt19937 rng(seed);
+    const Compared compared = compareRounds(seed, 2000, [&rng] { randomPuzzle(rng); });
+    EXPECT_GT(compared.boards, 1000) << "seed " << seed;
+    EXPECT_GT(compared.solved, 300) << "seed " << seed;
 }
 
 // Walls on one side of `walls` random inner edges of a w x h board, on either side.
@@ -266,24 +285,15 @@ TEST(FastSearch, ManyOneSidedWallsMatchTheSliceSearch)
 {
     const unsigned seed = testSeed();
     std::mt19937 rng(seed);
-    int compared = 0, solved = 0;
-    for (int round = 0; round < 600; ++round) {
+    const Compared compared = compareRounds(seed, 600, [&rng] {
         const int w = 4 + static_cast<int>(rng() % 3), h = 4 + static_cast<int>(rng() % 3);
         emptyBoard(w, h);
         const std::vector<std::uint8_t> path = randomPath(w, h, rng);
         test::numberAlong(path, placesAlongPath(w * h, static_cast<int>(rng() % 3), rng));
         addOneSidedWalls(w * h / 4 + static_cast<int>(rng() % (w * h / 3)), w, h, rng);
-        if (!checkNumbering())
-            continue;
-        if (!expectSameAnswer("seed " + std::to_string(seed) + " round " + std::to_string(round), 3))
-            continue;
-        ++compared;
-        solved += solveBoard().outcome == SearchOutcome::solved;
-        if (HasFailure())
-            break;
-    }
-    EXPECT_GT(compared, 400) << "seed " << seed;
-    EXPECT_GT(solved, 40) << "seed " << seed;
+    });
+    EXPECT_GT(compared.boards, 400) << "seed " << seed;
+    EXPECT_GT(compared.solved, 40) << "seed " << seed;
 }
 
 TEST(FastSearch, CounterMatchesAPlainCount)
