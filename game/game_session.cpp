@@ -2,24 +2,14 @@
 #include "game/game_session.h"
 
 #include "game/clock_text.h"
-
-#include <QDate>
+#include "game/statistics.h"
 
 #include <utility>
 
 namespace lum {
 
-namespace {
-
-std::string localDate()
-{
-    return QDate::currentDate().toString(Qt::ISODate).toStdString();
-}
-
-}  // namespace
-
 GameSession::GameSession(PlayerClock::TimeSource now, Today today, QObject* parent)
-    : QObject(parent), clock_(std::move(now)), today_(today ? std::move(today) : Today(localDate))
+    : QObject(parent), clock_(std::move(now)), today_(today ? std::move(today) : Today(localDateToday))
 {
 }
 
