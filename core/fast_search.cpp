@@ -25,15 +25,21 @@
 //   paths the slice search accepts in it are exactly those that meet the free numbered cells in
 //   order. Puzzles without repeated numbers are clean everywhere.
 // In a position that is not clean, the completion search counts the numbers as the search may still
-// meet them: a free number below the expected one may be entered at any time and changes nothing,
-// so it counts as blank; so does a number from the expected one up that stands on several free
-// cells; the numbers on one free cell each keep their order, renumbered without those. Every path
-// the search may complete meets these in order, so a refusal is sound; and where no number from
-// the expected one up stands twice, they are exactly the counter's rules. A step onto a blank cell
-// that the completion search refuses is not walked either: what walking it would leave behind is
-// the expected number set by the last numbered cell taken back inside, and takeBackBlankBranch
-// finds that by trying the steps over blank cells only. Any other step onto a blank cell of a
-// position that is not clean is walked just as the slice search walks it.
+// meet them. The expected number only rises by entering a cell with that number and only falls by
+// taking a cell back, so a path the search completes from here enters, in this order, a free cell
+// for each number from the expected one to the highest, each when it was the expected number. A free
+// number below the expected one may be entered at any time and changes nothing, so it counts as
+// blank. When one number k from the expected one up stands on several free cells and k - 1 is met
+// or stands on one free cell, every copy of k comes after k - 1, one of them before k + 1 and the
+// others anywhere after that one (see CopyOrders): each such order of meeting them is asked in turn,
+// with the copies numbered in it, and every completion meets them in exactly one order, so these
+// are the counter's rules exactly and a count is their sum. Other numbers that stand on several free
+// cells count as blank, and the numbers on one free cell each keep their order, renumbered without
+// those: every path the search may complete meets these in order, so a refusal is sound. A step onto
+// a blank cell that the completion search refuses is not walked either: what walking it would leave
+// behind is the expected number set by the last numbered cell taken back inside, and
+// takeBackBlankBranch finds that by trying the steps over blank cells only. Any other step onto a
+// blank cell of a position that is not clean is walked just as the slice search walks it.
 //
 // A completion search that finds a path also hands it over (the witness); while the walk follows
 // it, the branch it is in is known to hold a solution and needs no further asking. Where a wall
@@ -60,6 +66,7 @@
 #include <memory>
 
 #include "core/completion.h"
+#include "core/copy_orders.h"
 
 namespace lum {
 
@@ -121,6 +128,11 @@ private:
     std::uint8_t countedTop_ = 0;
     bool exact_ = true;                     // the counted numbers are the counter's rules exactly
     bool gap_ = false;                      // a number from the expected one up stands on no free cell
+    std::uint8_t copies_[256] = {};         // of each number from the expected one up: the free cells holding it
+    std::uint8_t shared_ = 0;               // the number whose copies are met in each order in turn, else 0
+    CopyOrders sharedOrders_;
+    // The most orders of meeting copies asked one by one; with more, the copies count as blank.
+    static constexpr int mostOrders = 48;
 
     std::uint8_t witness_[maxCells + 1];    // a solution the walk is following, start first
     int agreed_ = 0;                        // how many cells of the path agree with it
@@ -139,10 +151,12 @@ private:
     void enter(std::uint8_t from, std::uint8_t to, std::uint8_t dir);
     void leave(std::uint8_t from, std::uint8_t to);
     void refreshClean();
+    void countInOrder(int order);
     bool deadEnd(std::uint8_t from) const;
     bool lowerWithinReach(std::uint8_t from);
     bool takeBackBlankBranch();
     int completions(int limit);
+    int completionsAsCounted(int limit);
     int countCompletions(int limit);
     void takeWitness();
 };
@@ -228,42 +242,84 @@ Walk PathEngine::run(const std::vector<std::uint8_t>& begun)
     // A root without any path through every cell has nothing for the walk to find.
     if (completions(1) == 0)
         return budget_.stopped() ? Walk::stopped : Walk::empty;
-    if (!counting_ && clean_)
+    if (!counting_ && exact_)
         takeWitness();
     return counting_ ? extend<true>() : extend<false>();
 }
 
-// Whether the free numbered cells make a clean position, and the numbers as the completion search
-// counts them from here (see above).
+// Whether the free numbered cells make a clean position, how the completion search counts the
+// numbers from here (see above), and whether that is the counter's rules exactly.
 void PathEngine::refreshClean()
 {
     if (distinct_)
         return;
-    int copies[256] = {};
+    std::fill(copies_ + expected_, copies_ + board_.top + 1, std::uint8_t{0});
     clean_ = true;
     for (int k = 0; k < numberedCount_; ++k) {
         const std::uint8_t c = numbered_[k];
         if (!free_[c])
             continue;
         const std::uint8_t n = board_.number[c];
-        if (n < expected_ || copies[n] > 0)
+        if (n < expected_ || copies_[n] > 0)
             clean_ = false;
         if (n >= expected_)
-            ++copies[n];
+            ++copies_[n];
     }
-    std::uint8_t as[256] = {};
-    int counted = 0;
     gap_ = false;
+    int shared = 0;
+    shared_ = 0;
     for (int n = expected_; n <= board_.top; ++n) {
-        gap_ = gap_ || copies[n] == 0;
-        if (copies[n] == 1)
-            as[n] = static_cast<std::uint8_t>(expected_ + counted++);
+        gap_ = gap_ || copies_[n] == 0;
+        if (copies_[n] > 1) {
+            ++shared;
+            shared_ = static_cast<std::uint8_t>(n);
+        }
     }
-    exact_ = counted == board_.top - expected_ + 1;
-    countedTop_ = static_cast<std::uint8_t>(expected_ + counted - 1);
+    // One number on several free cells, whose number before is met or on one free cell: each
+    // order of meeting its copies is asked in turn (see CopyOrders).
+    sharedOrders_ = {};
+    if (shared == 1 && shared_ < board_.top && (shared_ == expected_ || copies_[shared_ - 1] == 1))
+        sharedOrders_ = CopyOrders::of(copies_[shared_], board_.top - 1 - shared_, mostOrders);
+    if (sharedOrders_.count == 0)
+        shared_ = 0;
+    exact_ = shared == 0 || shared_ != 0;
+    countInOrder(0);
+}
+
+// The numbers as the completion search counts them, renumbered in turn from the expected number:
+// each number on one free cell, and the copies of shared_ in its order `order` (-1: as blank
+// cells); the other numbers on several free cells count as blank.
+void PathEngine::countInOrder(int order)
+{
+    std::uint8_t as[256] = {};
+    std::uint8_t next = expected_;
+    for (int k = 0; k < numberedCount_; ++k)
+        counted_[numbered_[k]] = 0;
+    for (int n = expected_; n <= board_.top; ++n) {
+        if (n == shared_ && order >= 0) {
+            std::uint8_t copyCells[maxCells], entries[maxCells];
+            int copies = 0;
+            for (int k = 0; k < numberedCount_; ++k)
+                if (free_[numbered_[k]] && board_.number[numbered_[k]] == n)
+                    copyCells[copies++] = numbered_[k];
+            sharedOrders_.sequence(order, entries);
+            for (int i = 0; i < copies + sharedOrders_.following; ++i) {
+                if (entries[i] < copies)
+                    counted_[copyCells[entries[i]]] = next++;
+                else
+                    as[n + 1 + entries[i] - copies] = next++;
+            }
+            n += sharedOrders_.following;
+        } else if (copies_[n] == 1) {
+            as[n] = next++;
+        }
+    }
+    countedTop_ = static_cast<std::uint8_t>(next - 1);
     for (int k = 0; k < numberedCount_; ++k) {
         const std::uint8_t c = numbered_[k];
-        counted_[c] = free_[c] && board_.number[c] >= expected_ ? as[board_.number[c]] : 0;
+        const std::uint8_t n = board_.number[c];
+        if (free_[c] && n >= expected_ && copies_[n] == 1)
+            counted_[c] = as[n];
     }
 }
 
@@ -307,10 +363,30 @@ bool PathEngine::deadEnd(std::uint8_t from) const
     return false;
 }
 
+// The completions from here, counting up to `limit`: where copies of a number are met in each
+// order in turn, those of every order, which no two orders share.
 int PathEngine::completions(int limit)
 {
     if (gap_)
         return 0;
+    if (shared_ == 0)
+        return completionsAsCounted(limit);
+    // With the copies as blank cells first: one question that often settles there is none.
+    countInOrder(-1);
+    if (completionsAsCounted(1) == 0)
+        return 0;
+    int found = 0;
+    for (int order = 0; order < sharedOrders_.count && found < limit && !budget_.stopped(); ++order) {
+        countInOrder(order);
+        found += completionsAsCounted(limit - found);
+    }
+    return found;
+}
+
+// The completions with the numbers as counted_ holds them. The completion search's witness stays
+// that of the last one found.
+int PathEngine::completionsAsCounted(int limit)
+{
     PathPosition position{free_, path_[length_ - 1], left_, expected_, true, !counting_, pathDir_[length_ - 1]};
     if (!distinct_) {
         position.counted = counted_;
@@ -453,6 +529,8 @@ Walk PathEngine::extend()
                 // Skipping the branch could change the expected number for what follows: it is
                 // walked, unless it holds no solution, when only what it leaves behind is found.
                 descend = completions(1) > 0;
+                if (descend && exact_)
+                    takeWitness();
                 if (!descend) {
                     if (takeBackBlankBranch())
                         return Walk::stopped;
@@ -467,7 +545,7 @@ Walk PathEngine::extend()
                         return Walk::found;
                 } else {
                     descend = completions(1) > 0;
-                    if (descend && clean_)
+                    if (descend && exact_)
                         takeWitness();
                 }
                 if (budget_.stopped())
