@@ -1,20 +1,25 @@
 // Seeded families of puzzles through the fast search and the counter: open 10 x 10 boards with 2
 // to 6 numbers, the same with a number repeated, the same with walls stored on one side only; and
-// the first, second and third search of a process, each process a fresh fork.
+// the first, second and third search of a fresh process.
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <string>
 #include <random>
 #include <vector>
 
 #include "bench/bench_puzzle.h"
 #include "core/board.h"
 #include "core/fast_search.h"
+
+extern char** environ;
 
 using namespace lum;
 using lum::bench::BenchPuzzle;
@@ -150,42 +155,41 @@ void family(benchmark::State& state, std::vector<BenchPuzzle> (*make)())
     state.counters["solved"] = solved;
 }
 
-// The first three searches of a fresh process on one puzzle, in microseconds: each fork makes its
-// own FastSearch and solves the puzzle three times.
-std::array<double, 3> firstThreeSearches(const BenchPuzzle& p)
+// The first three searches of a fresh process on one puzzle, in microseconds (see first_searches.cpp).
+std::array<double, 3> firstThreeSearches(const char* puzzle)
 {
     int fds[2];
     if (pipe(fds) != 0)
         return {};
-    const pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        std::array<double, 3> us{};
-        FastSearch search;
-        for (double& t : us) {
-            setUp(p);
-            const BoardState board = boardState();
-            const double start = cpuMs();
-            benchmark::DoNotOptimize(search.solve(board));
-            t = millisecondsSince(start) * 1000;
-        }
-        const bool written = write(fds[1], us.data(), sizeof us) == static_cast<ssize_t>(sizeof us);
-        _exit(written ? 0 : 1);
-    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    char program[] = LUM_FIRST_SEARCHES_PROGRAM;
+    std::string name = puzzle;
+    char* argv[] = {program, name.data(), nullptr};
+    pid_t child = 0;
+    const bool spawned = posix_spawn(&child, program, &actions, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     std::array<double, 3> us{};
-    const bool read = ::read(fds[0], us.data(), sizeof us) == static_cast<ssize_t>(sizeof us);
+    char line[128] = {};
+    const ssize_t got = spawned ? read(fds[0], line, sizeof line - 1) : -1;
     close(fds[0]);
-    waitpid(child, nullptr, 0);
-    return read ? us : std::array<double, 3>{};
+    int status = 0;
+    if (spawned)
+        waitpid(child, &status, 0);
+    if (got <= 0 || status != 0 || std::sscanf(line, "%lf %lf %lf", &us[0], &us[1], &us[2]) != 3)
+        return {};
+    return us;
 }
 
-void firstSearches(benchmark::State& state, const BenchPuzzle& p)
+void firstSearches(benchmark::State& state, const char* puzzle)
 {
     std::vector<double> first, second, third;
     for (auto _ : state) {
         for (int process = 0; process < 9; ++process) {
-            const std::array<double, 3> us = firstThreeSearches(p);
+            const std::array<double, 3> us = firstThreeSearches(puzzle);
             first.push_back(us[0]);
             second.push_back(us[1]);
             third.push_back(us[2]);
@@ -197,21 +201,11 @@ void firstSearches(benchmark::State& state, const BenchPuzzle& p)
     state.counters["first/third"] = median(first) / std::max(median(third), 0.001);
 }
 
-BenchPuzzle firstOpenPuzzle(int size)
-{
-    std::mt19937 rng(2404);
-    return openPuzzles(size, size, 1, 4, 4, rng).front();
-}
-
-const BenchPuzzle example3x3{3, 3, {{1, 1}, {3, 2}, {9, 3}}, {}};
-const BenchPuzzle open6x6 = firstOpenPuzzle(6);
-const BenchPuzzle open10x10 = firstOpenPuzzle(10);
-
 }  // namespace
 
 BENCHMARK_CAPTURE(family, fewNumbers10x10, fewNumbers)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(family, repeatedNumbers10x10, repeatedNumbers)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(family, oneSidedWalls10x10, oneSidedWalls)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(firstSearches, example3x3, example3x3)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(firstSearches, open6x6, open6x6)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(firstSearches, open10x10, open10x10)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(firstSearches, example3x3, "example3x3")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(firstSearches, open6x6, "open6x6")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(firstSearches, open10x10, "open10x10")->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -57,9 +57,10 @@
 // branches have no after-effects; where the counted numbers are its rules exactly, it lets the
 // completion search count.
 //
-// Nothing is allocated while the search runs: the engine and its completion search are allocated
-// once per run (their large tables once per FastSearch), and the walk's state (free cells, their
-// free neighbours, the path) is updated step by step.
+// Nothing is allocated while the search runs: the engine and its completion search live on the
+// run's stack, where a later run finds the same pages already mapped (their large tables are made
+// once per FastSearch), and the walk's state (free cells, their free neighbours, the path) is
+// updated step by step.
 #include "core/fast_search.h"
 
 #include <algorithm>
@@ -136,6 +137,11 @@ private:
 
     std::uint8_t witness_[maxCells + 1];    // a solution the walk is following, start first
     int agreed_ = 0;                        // how many cells of the path agree with it
+
+    // Boards of at most this many cells are walked without asking the completion search: their
+    // whole tree is smaller than what setting up the questions costs.
+    static constexpr int mostCellsWalkedAlone = 16;
+    bool asking_ = true;                    // the walk asks the completion search
 
     std::uint64_t steps_ = 0;
     int solutions_ = 0;
@@ -235,6 +241,9 @@ Walk PathEngine::run(const std::vector<std::uint8_t>& begun)
         solutions_ = 1;
         return Walk::found;
     }
+    asking_ = board_.count > mostCellsWalkedAlone;
+    if (!asking_)
+        return counting_ ? extend<true>() : extend<false>();
     if (counting_ && exact_) {
         solutions_ = countCompletions(limit);
         return budget_.stopped() ? Walk::stopped : solutions_ >= limit ? Walk::found : Walk::empty;
@@ -522,7 +531,9 @@ Walk PathEngine::extend()
             if (!counting || ++solutions_ >= limit)
                 return Walk::found;
         } else if (board_.number[n] != board_.top && left_ != 0 && (counting || !deadEnd(cur))) {
-            if (onWitness) {
+            if (!asking_) {
+                descend = true;
+            } else if (onWitness) {
                 agreed_ = length_;
                 descend = true;
             } else if (!counting && !clean_ && board_.number[n] == 0) {
@@ -593,25 +604,25 @@ FastSearchResult FastSearch::solve(const BoardState& board, const SearchLimits& 
 FastSearchResult FastSearch::solveFrom(const BoardState& board, const std::vector<std::uint8_t>& begun,
                                        const SearchLimits& limits)
 {
-    const auto engine = std::make_unique<PathEngine>(board, limits, false, *tables_);
-    const Walk w = engine->run(begun);
-    return {outcomeOf(w), engine->steps(), engine->branches(), w == Walk::empty ? std::vector<std::uint8_t>{} : engine->path()};
+    PathEngine engine(board, limits, false, *tables_);
+    const Walk w = engine.run(begun);
+    return {outcomeOf(w), engine.steps(), engine.branches(), w == Walk::empty ? std::vector<std::uint8_t>{} : engine.path()};
 }
 
 SolutionCount FastSearch::count(const BoardState& board, int limit, const SearchLimits& limits)
 {
-    const auto engine = std::make_unique<PathEngine>(board, limits, true, *tables_);
-    engine->limit = limit;
-    const Walk w = engine->run({});
-    return {engine->solutions(), w == Walk::stopped, engine->steps(), engine->branches(), engine->lastFound()};
+    PathEngine engine(board, limits, true, *tables_);
+    engine.limit = limit;
+    const Walk w = engine.run({});
+    return {engine.solutions(), w == Walk::stopped, engine.steps(), engine.branches(), engine.lastFound()};
 }
 
 SearchOutcome FastSearch::completes(const BoardState& board, const std::vector<std::uint8_t>& begun,
                                    const SearchLimits& limits)
 {
-    const auto engine = std::make_unique<PathEngine>(board, limits, true, *tables_);
-    engine->limit = 1;
-    return outcomeOf(engine->run(begun));
+    PathEngine engine(board, limits, true, *tables_);
+    engine.limit = 1;
+    return outcomeOf(engine.run(begun));
 }
 
 bool FastSearch::enteredDeadEnd(const BoardState& board, const std::vector<std::uint8_t>& drawn,
