@@ -103,7 +103,7 @@ bool FrontierCheck::add(Layer& layer, Way& way, std::uint32_t* trail, std::uint3
         h = (h ^ w) * 0xbf58476d1ce4e5b9u;
         h ^= h >> 29;
     }
-    for (std::uint32_t s = static_cast<std::uint32_t>(h) & slotMask_; ; s = (s + 1) & slotMask_) {
+    for (std::uint32_t s = static_cast<std::uint32_t>(h) & fillMask_; ; s = (s + 1) & fillMask_) {
         Slot& slot = slots_[s];
         if (slot.filling != filling_) {
             if (layer.count == maxWays_)
@@ -158,6 +158,11 @@ FrontierCheck::Verdict FrontierCheck::judge(const PathBoard& board, const PathPo
             std::memset(slots_.get(), 0, (slotMask_ + 1) * sizeof(Slot));
             filling_ = 1;
         }
+        // A way turns into at most two: slots for twice that many keep the hash half empty at
+        // most, and a small layer's slots within the cache.
+        fillMask_ = 63;
+        while (fillMask_ < slotMask_ && fillMask_ + 1 < 4u * static_cast<std::uint32_t>(from->count))
+            fillMask_ = 2 * fillMask_ + 1;
         trailStart_[x] = x == 1 ? 0 : trailStart_[x - 1] + static_cast<std::size_t>(from->count);
         std::uint32_t* const trail = &trail_[trailStart_[x]];
         for (int w = 0; w < from->count; ++w) {

@@ -69,6 +69,7 @@ private:
 
     const int maxWays_;
     const std::uint32_t slotMask_;          // slots for twice as many ways, less one
+    std::uint32_t fillMask_ = 0;            // the slots the layer being filled uses, less one
     Layer layers_[2];
     // A slot of the hash of the layer being filled: the filling it belongs to and the index + 1 of
     // its way in the layer.
