@@ -92,6 +92,7 @@ int Completion::count(const PathPosition& position, int limit)
         f.near[x] = !at_.inOrder ? 0 : x == at_.head ? static_cast<std::uint8_t>(at_.expected - 1) : at_.numberOf(board_, x);
         f.rise[x] = 0;
         f.onward[x] = true;
+        f.copy[x] = at_.isCopy(x);
     }
     for (int i = 0; i < cellCount_; ++i)
         pruneEnd(f, cells_[i]);
@@ -140,7 +141,7 @@ bool Completion::joinable(const CompletionFrame& f, std::uint8_t x, std::uint8_t
     if (((a == at_.head && b == board_.end) || (a == board_.end && b == at_.head)) &&
         f.length[x] + f.length[y] != cellCount_)
         return false;
-    return numbersJoin(f.near[x], f.rise[x], f.near[y], f.rise[y], rise);
+    return numbersJoin(f.near[x], f.rise[x], f.copy[x], f.near[y], f.rise[y], f.copy[y], at_.copiesBound(), rise);
 }
 
 // Whether the path could walk the chain that joins the chains at x and at its neighbour in
@@ -187,7 +188,7 @@ bool Completion::force(CompletionFrame& f, std::uint8_t x, int k)
     work_[workCount_++] = y;
 
     const std::uint8_t a = f.other[x], b = f.other[y];
-    joinPieces(f.other, f.length, f.near, f.rise, x, y, rise);
+    joinPieces(f.other, f.length, f.near, f.rise, x, y, rise, f.copy);
     f.onward[a] = forth;
     f.onward[b] = back;
     // The two ends of the new chain may no longer join everything they could before.
@@ -351,7 +352,8 @@ int Completion::firstTry(const CompletionFrame& f, std::uint8_t end) const
 // Within one count() call the head, the end, the free cells and the numbers are fixed. Whether a
 // branch holds a completion then depends only on each cell's open edges and the edges it still
 // needs and, at each end of a chain of forced edges, the chain's other end, its nearest number, the
-// way its numbers run and the ways the chain may be walked: a completion adds open edges that join
+// way its numbers run, whether a copy lies before that number and the ways the chain may be walked:
+// a completion adds open edges that join
 // the chains into one path, and which joins make one path through every cell with the numbers in
 // order depends on the chains only through their ends, numbers and directions, not on the cells
 // they wind through (whatever the chains, the cells needing no more edges are the same). The order
@@ -372,8 +374,8 @@ std::uint32_t* Completion::refuted(const CompletionFrame& f)
         const std::uint32_t needed = static_cast<std::uint32_t>(need(x) - bitCount[f.forced[x]]);
         std::uint32_t state = f.open[x] | needed << 4;
         if (needed == 1) {
-            state |= static_cast<std::uint32_t>(f.other[x]) << 8 | static_cast<std::uint32_t>(f.near[x]) << 16 |
-                     static_cast<std::uint32_t>(f.rise[x] + 1) << 24;
+            state |= static_cast<std::uint32_t>(f.copy[x]) << 7 | static_cast<std::uint32_t>(f.other[x]) << 8 |
+                     static_cast<std::uint32_t>(f.near[x]) << 16 | static_cast<std::uint32_t>(f.rise[x] + 1) << 24;
             if (board_.oneWay)
                 state |= static_cast<std::uint32_t>(f.onward[x]) << 26 | static_cast<std::uint32_t>(f.onward[f.other[x]]) << 27;
         }

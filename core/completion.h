@@ -51,6 +51,8 @@ struct CompletionFrame {
     std::uint8_t near[maxCells + 1];    // of a chain's end: the number on the chain nearest to it, 0 for none
     std::int8_t rise[maxCells + 1];     // of a chain's end: +1 when the numbers rise towards it, -1 when they fall, 0 when unknown
     bool onward[maxCells + 1];          // of a chain's end: the chain may be walked from it to its other end
+    bool copy[maxCells + 1];            // of a chain's end: the chain holds a copy between it and its nearest
+                                        // number, anywhere when it has none (see PathPosition::copy)
 };
 
 // The completion search's tables, made once by their owner (FastSearch, the grader) and kept from

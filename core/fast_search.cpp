@@ -27,19 +27,20 @@
 // In a position that is not clean, the completion search counts the numbers as the search may still
 // meet them. The expected number only rises by entering a cell with that number and only falls by
 // taking a cell back, so a path the search completes from here enters, in this order, a free cell
-// for each number from the expected one to the highest, each when it was the expected number. A free
-// number below the expected one may be entered at any time and changes nothing, so it counts as
-// blank. When one number k from the expected one up stands on several free cells and k - 1 is met
-// or stands on one free cell, every copy of k comes after k - 1, one of them before k + 1 and the
-// others anywhere after that one (see CopyOrders): each such order of meeting them is asked in turn,
-// with the copies numbered in it, and every completion meets them in exactly one order, so these
-// are the counter's rules exactly and a count is their sum. Other numbers that stand on several free
-// cells count as blank, and the numbers on one free cell each keep their order, renumbered without
-// those: every path the search may complete meets these in order, so a refusal is sound. A step onto
-// a blank cell that the completion search refuses is not walked either: what walking it would leave
-// behind is the expected number set by the last numbered cell taken back inside, and
-// takeBackBlankBranch finds that by trying the steps over blank cells only. Any other step onto a
-// blank cell of a position that is not clean is walked just as the slice search walks it.
+// for each number from the expected one to the highest, each when it was the expected number. A
+// free number below the expected one may be entered at any time and changes nothing, so it counts
+// as blank. When one number k from the expected one up stands on several free cells and k - 1 is
+// met or stands on one free cell, every copy of k comes after k - 1 and one of them before k + 1.
+// The completion search first counts the copies so, as a whole (PathPosition::copy), within a
+// bounded allowance; where that does not settle it, it asks each order of meeting them in turn,
+// with the copies numbered in it (CopyOrders), and every completion meets them in exactly one
+// order. Both are the counter's rules exactly. Other numbers that stand on several free cells count
+// as blank, and the numbers on one free cell each keep their order, renumbered without those: every
+// path the search may complete meets these in order, so a refusal is sound. A step onto a blank
+// cell that the completion search refuses is not walked either: what walking it would leave behind
+// is the expected number set by the last numbered cell taken back inside, and takeBackBlankBranch
+// finds that by trying the steps over blank cells only. Any other step onto a blank cell of a
+// position that is not clean is walked just as the slice search walks it.
 //
 // A completion search that finds a path also hands it over (the witness); while the walk follows
 // it, the branch it is in is known to hold a solution and needs no further asking. Where a wall
@@ -129,18 +130,20 @@ private:
     std::uint8_t countedTop_ = 0;
     bool exact_ = true;                     // the counted numbers are the counter's rules exactly
     bool gap_ = false;                      // a number from the expected one up stands on no free cell
-    std::uint8_t copies_[256] = {};         // of each number from the expected one up: the free cells holding it
-    std::uint8_t shared_ = 0;               // the number whose copies are met in each order in turn, else 0
-    CopyOrders sharedOrders_;
-    // The most orders of meeting copies asked one by one; with more, the copies count as blank.
+    bool copy_[maxCells + 1] = {};          // the free copies of a number that count as a whole (see above)
+    std::uint8_t copiesAfter_ = 0;          // the number as counted that they come after; 0 for none
+    std::uint8_t sharedNumber_ = 0;         // the number whose copies those are
+    CopyOrders sharedOrders_;               // the orders of meeting them, when few enough to ask one by one
     static constexpr int mostOrders = 48;
+    // The allowance of branches for the copies as a whole before their orders are asked one by one.
+    static constexpr std::uint64_t wholeAllowance = 1024;
 
     std::uint8_t witness_[maxCells + 1];    // a solution the walk is following, start first
     int agreed_ = 0;                        // how many cells of the path agree with it
 
     // Boards of at most this many cells are walked without asking the completion search: their
     // whole tree is smaller than what setting up the questions costs.
-    static constexpr int mostCellsWalkedAlone = 16;
+    static constexpr int mostCellsWalkedAlone = 9;
     bool asking_ = true;                    // the walk asks the completion search
 
     std::uint64_t steps_ = 0;
@@ -157,12 +160,12 @@ private:
     void enter(std::uint8_t from, std::uint8_t to, std::uint8_t dir);
     void leave(std::uint8_t from, std::uint8_t to);
     void refreshClean();
-    void countInOrder(int order);
+    void numberInOrder(int order);
     bool deadEnd(std::uint8_t from) const;
     bool lowerWithinReach(std::uint8_t from);
     bool takeBackBlankBranch();
     int completions(int limit);
-    int completionsAsCounted(int limit);
+    int ask(int limit, std::uint64_t mostAllowance, bool whole);
     int countCompletions(int limit);
     void takeWitness();
 };
@@ -262,74 +265,68 @@ void PathEngine::refreshClean()
 {
     if (distinct_)
         return;
-    std::fill(copies_ + expected_, copies_ + board_.top + 1, std::uint8_t{0});
+    int copies[256] = {};
     clean_ = true;
     for (int k = 0; k < numberedCount_; ++k) {
         const std::uint8_t c = numbered_[k];
         if (!free_[c])
             continue;
         const std::uint8_t n = board_.number[c];
-        if (n < expected_ || copies_[n] > 0)
+        if (n < expected_ || copies[n] > 0)
             clean_ = false;
         if (n >= expected_)
-            ++copies_[n];
+            ++copies[n];
     }
     gap_ = false;
-    int shared = 0;
-    shared_ = 0;
-    for (int n = expected_; n <= board_.top; ++n) {
-        gap_ = gap_ || copies_[n] == 0;
-        if (copies_[n] > 1) {
-            ++shared;
-            shared_ = static_cast<std::uint8_t>(n);
-        }
-    }
-    // One number on several free cells, whose number before is met or on one free cell: each
-    // order of meeting its copies is asked in turn (see CopyOrders).
-    sharedOrders_ = {};
-    if (shared == 1 && shared_ < board_.top && (shared_ == expected_ || copies_[shared_ - 1] == 1))
-        sharedOrders_ = CopyOrders::of(copies_[shared_], board_.top - 1 - shared_, mostOrders);
-    if (sharedOrders_.count == 0)
-        shared_ = 0;
-    exact_ = shared == 0 || shared_ != 0;
-    countInOrder(0);
-}
-
-// The numbers as the completion search counts them, renumbered in turn from the expected number:
-// each number on one free cell, and the copies of shared_ in its order `order` (-1: as blank
-// cells); the other numbers on several free cells count as blank.
-void PathEngine::countInOrder(int order)
-{
+    int shared = 0, sharedNumber = 0;
     std::uint8_t as[256] = {};
     std::uint8_t next = expected_;
-    for (int k = 0; k < numberedCount_; ++k)
-        counted_[numbered_[k]] = 0;
     for (int n = expected_; n <= board_.top; ++n) {
-        if (n == shared_ && order >= 0) {
-            std::uint8_t copyCells[maxCells], entries[maxCells];
-            int copies = 0;
-            for (int k = 0; k < numberedCount_; ++k)
-                if (free_[numbered_[k]] && board_.number[numbered_[k]] == n)
-                    copyCells[copies++] = numbered_[k];
-            sharedOrders_.sequence(order, entries);
-            for (int i = 0; i < copies + sharedOrders_.following; ++i) {
-                if (entries[i] < copies)
-                    counted_[copyCells[entries[i]]] = next++;
-                else
-                    as[n + 1 + entries[i] - copies] = next++;
-            }
-            n += sharedOrders_.following;
-        } else if (copies_[n] == 1) {
+        gap_ = gap_ || copies[n] == 0;
+        if (copies[n] == 1)
             as[n] = next++;
+        if (copies[n] > 1) {
+            ++shared;
+            sharedNumber = n;
         }
     }
     countedTop_ = static_cast<std::uint8_t>(next - 1);
+    // One number on several free cells, whose number before is met or on one free cell: its copies
+    // count as a whole, after that number as counted (the head stands for the number met last).
+    const bool whole = shared == 1 && sharedNumber < board_.top &&
+                       (sharedNumber == expected_ || copies[sharedNumber - 1] == 1);
+    copiesAfter_ = !whole ? 0 : sharedNumber == expected_ ? static_cast<std::uint8_t>(expected_ - 1) : as[sharedNumber - 1];
+    sharedNumber_ = whole ? static_cast<std::uint8_t>(sharedNumber) : 0;
+    sharedOrders_ = whole ? CopyOrders::of(copies[sharedNumber], board_.top - 1 - sharedNumber, mostOrders) : CopyOrders{};
+    exact_ = shared == 0 || whole;
     for (int k = 0; k < numberedCount_; ++k) {
         const std::uint8_t c = numbered_[k];
         const std::uint8_t n = board_.number[c];
-        if (free_[c] && n >= expected_ && copies_[n] == 1)
-            counted_[c] = as[n];
+        counted_[c] = free_[c] && n >= expected_ ? as[n] : 0;
+        copy_[c] = whole && free_[c] && n == sharedNumber;
     }
+}
+
+// The numbers as counted with the copies of sharedNumber_ numbered too, in their order `order` of
+// meeting among the numbers after them (see CopyOrders); refreshClean counts them as before.
+void PathEngine::numberInOrder(int order)
+{
+    std::uint8_t copyCells[maxCells], numberCells[256] = {};
+    int copies = 0;
+    for (int k = 0; k < numberedCount_; ++k) {
+        const std::uint8_t c = numbered_[k];
+        if (free_[c] && board_.number[c] == sharedNumber_)
+            copyCells[copies++] = c;
+        else if (free_[c] && board_.number[c] > sharedNumber_)
+            numberCells[board_.number[c]] = c;
+    }
+    std::uint8_t entries[maxCells];
+    sharedOrders_.sequence(order, entries);
+    std::uint8_t next = static_cast<std::uint8_t>(copiesAfter_ + 1);
+    for (int i = 0; i < copies + sharedOrders_.following; ++i)
+        counted_[entries[i] < copies ? copyCells[entries[i]] : numberCells[sharedNumber_ + 1 + entries[i] - copies]] = next++;
+    counted_[numberCells[board_.top]] = next;
+    countedTop_ = next;
 }
 
 void PathEngine::enter(std::uint8_t from, std::uint8_t to, std::uint8_t dir)
@@ -372,34 +369,40 @@ bool PathEngine::deadEnd(std::uint8_t from) const
     return false;
 }
 
-// The completions from here, counting up to `limit`: where copies of a number are met in each
-// order in turn, those of every order, which no two orders share.
+// The completions from here, counting up to `limit`.
 int PathEngine::completions(int limit)
 {
     if (gap_)
         return 0;
-    if (shared_ == 0)
-        return completionsAsCounted(limit);
-    // With the copies as blank cells first: one question that often settles there is none.
-    countInOrder(-1);
-    if (completionsAsCounted(1) == 0)
-        return 0;
-    int found = 0;
+    if (sharedOrders_.count == 0)
+        return ask(limit, 0, true);
+    // Copies of a number: as a whole first, within a bounded allowance, where one question settles
+    // most positions; else each order of meeting them in turn, which no two completions share.
+    int found = ask(limit, wholeAllowance, true);
+    if (!completion_.undecided() || budget_.stopped())
+        return found;
     for (int order = 0; order < sharedOrders_.count && found < limit && !budget_.stopped(); ++order) {
-        countInOrder(order);
-        found += completionsAsCounted(limit - found);
+        numberInOrder(order);
+        found += ask(limit - found, 0, false);
     }
+    refreshClean();
     return found;
 }
 
-// The completions with the numbers as counted_ holds them. The completion search's witness stays
-// that of the last one found.
-int PathEngine::completionsAsCounted(int limit)
+// The completion search's count, with the numbers as counted_ holds them, and the copies of a
+// number as a whole when `whole`, within `mostAllowance` (0 for no bound). The witness stays that of
+// the last completion found.
+int PathEngine::ask(int limit, std::uint64_t mostAllowance, bool whole)
 {
     PathPosition position{free_, path_[length_ - 1], left_, expected_, true, !counting_, pathDir_[length_ - 1]};
+    position.mostAllowance = mostAllowance;
     if (!distinct_) {
         position.counted = counted_;
         position.countedTop = countedTop_;
+        if (whole) {
+            position.copy = copy_;
+            position.copiesAfter = copiesAfter_;
+        }
     }
     // Where a wall stands on one side of an edge, the look-ahead may turn down every completion
     // that the edges allow: the search first asks for one the look-ahead lets through, within a
@@ -411,7 +414,7 @@ int PathEngine::completionsAsCounted(int limit)
         if (!completion_.undecided())
             return found;
         position.lookAhead = false;
-        position.mostAllowance = 0;
+        position.mostAllowance = mostAllowance;
     }
     return completion_.count(position, limit);
 }

@@ -27,6 +27,9 @@ constexpr std::uint8_t headSide = 14;  // a piece that ends on the head
 constexpr std::uint8_t endSide = 15;   // a piece that ends on the end cell
 constexpr std::uint8_t newPiece = 13;  // a piece begun at this cell, renumbered before it is kept
 constexpr std::uint8_t outward = 64;   // tag bit: the piece may be walked out across this crossing
+// Tag bit: the piece holds a copy that counts as a whole between this crossing and its nearest
+// number, anywhere when it has none (see PathPosition::copy).
+constexpr std::uint8_t copyBit = 128;
 constexpr int toRight = 0;             // compass index of the edge to the next cell in the row
 constexpr int toDown = 3;              // compass index of the edge to the cell below
 
@@ -40,6 +43,11 @@ bool closed(std::uint8_t id)
     return id == headSide || id == endSide;
 }
 
+bool copyOf(std::uint8_t tag)
+{
+    return tag & copyBit;
+}
+
 std::int8_t riseOf(std::uint8_t tag)
 {
     const int code = tag >> 4 & 3;
@@ -47,9 +55,10 @@ std::int8_t riseOf(std::uint8_t tag)
 }
 
 // A closed piece keeps no outward bit: the way it must be walked is known.
-std::uint8_t makeTag(std::uint8_t id, int rise, bool out)
+std::uint8_t makeTag(std::uint8_t id, int rise, bool out, bool copy)
 {
-    return static_cast<std::uint8_t>(id | (rise > 0 ? 1 : rise < 0 ? 2 : 0) << 4 | (out && !closed(id) ? outward : 0));
+    return static_cast<std::uint8_t>(id | (rise > 0 ? 1 : rise < 0 ? 2 : 0) << 4 | (out && !closed(id) ? outward : 0) |
+                                     (copy ? copyBit : 0));
 }
 
 // The ways a walk along a piece ending at the cell being swept may go on across an edge of the
@@ -142,6 +151,8 @@ FrontierCheck::Verdict FrontierCheck::judge(const PathBoard& board, const PathPo
         const bool head = x == at.head;
         cell.need = head || x == board.end ? 1 : 2;
         cell.number = !at.inOrder ? 0 : head ? static_cast<std::uint8_t>(at.expected - 1) : at.numberOf(board, x);
+        cell.copy = at.isCopy(x);
+        cell.copiesAfter = at.copiesBound();
         const std::uint8_t right = board.link[x][toRight], down = board.link[x][toDown];
         auto pass = [&](std::uint8_t next, int k) {
             if (!cell.inside || !covered(next))
@@ -220,13 +231,13 @@ FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int way
     };
     // Sends the end at the cell out through the right or the down edge, as the room and the walls
     // allow.
-    auto sendOut = [&](std::uint8_t id, std::uint8_t near, std::int8_t rise, std::uint8_t walks, int otherPlug) {
+    auto sendOut = [&](std::uint8_t id, std::uint8_t near, std::int8_t rise, bool copy, std::uint8_t walks, int otherPlug) {
         for (const int plug : {rightPlug, column}) {
             const std::uint8_t kept = walks & (plug == rightPlug ? cell.passRight : cell.passDown);
             if (kept == 0)
                 continue;
             Way next = way;
-            next.tag[plug] = makeTag(id, rise, kept & stepsOut);
+            next.tag[plug] = makeTag(id, rise, kept & stepsOut, copy);
             next.near[plug] = near;
             if (otherPlug >= 0)
                 next.tag[otherPlug] = static_cast<std::uint8_t>((next.tag[otherPlug] & ~outward) | (kept & stepsIn ? outward : 0));
@@ -238,14 +249,14 @@ FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int way
 
     if (incoming == 0) {
         if (cell.need == 1)
-            return sendOut(cell.ownSide, cell.number, 0, walksOfOwnSide(cell.ownSide), -1);
+            return sendOut(cell.ownSide, cell.number, 0, false, walksOfOwnSide(cell.ownSide), -1);
         // A new piece, walked in from below and out to the right, or the other way.
         const bool outRight = (cell.passDown & stepsIn) && (cell.passRight & stepsOut);
         const bool outDown = (cell.passRight & stepsIn) && (cell.passDown & stepsOut);
         if (!outRight && !outDown)
             return Outcome::goOn;
-        way.tag[rightPlug] = makeTag(newPiece, 0, outRight);
-        way.tag[column] = makeTag(newPiece, 0, outDown);
+        way.tag[rightPlug] = makeTag(newPiece, 0, outRight, cell.copy);
+        way.tag[column] = makeTag(newPiece, 0, outDown, cell.copy);
         way.near[rightPlug] = way.near[column] = cell.number;
         return keep(way);
     }
@@ -254,30 +265,40 @@ FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int way
     const std::uint8_t first = left != 0 ? left : up;
     const std::uint8_t firstNear = left != 0 ? leftNear : upNear;
     std::int8_t rise;
-    if (!numbersJoin(firstNear, riseOf(first), cell.number, 0, rise))
+    const std::uint8_t copiesAfter = cell.copiesAfter;
+    if (!numbersJoin(firstNear, riseOf(first), copyOf(first), cell.number, 0, false, copiesAfter, rise))
         return Outcome::goOn;
     const std::uint8_t id = piece(first);
     const int firstOther = partner(id);
     const std::uint8_t firstWalks = walksOf(first, firstOther);
+    // A far end of a piece without numbers reaches whatever the cell holds, as joinPieces keeps it.
+    auto reach = [&](int plug, std::uint8_t near, bool copy) {
+        const bool copied = copyOf(way.tag[plug]) || (way.near[plug] == 0 && copy);
+        if (way.near[plug] == 0)
+            way.near[plug] = near;
+        return copied;
+    };
     if (firstOther >= 0) {
-        if (way.near[firstOther] == 0)
-            way.near[firstOther] = cell.number;
-        way.tag[firstOther] = makeTag(id, -rise, firstWalks & stepsIn);
+        const bool copied = reach(firstOther, cell.number, cell.copy);
+        way.tag[firstOther] = makeTag(id, -rise, firstWalks & stepsIn, copied);
     }
     const std::uint8_t atNear = cell.number != 0 ? cell.number : firstNear;
+    const bool atCopy = cell.number == 0 && (copyOf(first) || cell.copy);
     if (incoming == 1 && cell.need == 2)
-        return sendOut(id, atNear, rise, firstWalks, firstOther);
+        return sendOut(id, atNear, rise, atCopy, firstWalks, firstOther);
 
     // The piece ends at the cell: on the head or the end cell, or joined to the second piece coming in.
     std::uint8_t otherId = cell.ownSide;
     std::uint8_t otherNear = 0;
+    bool otherCopy = false;
     int secondOther = -1;
     std::uint8_t secondWalks = walksOfOwnSide(cell.ownSide);
     if (incoming == 2) {
         otherId = piece(up);
-        if (otherId == id || !numbersJoin(atNear, rise, upNear, riseOf(up), rise))
+        if (otherId == id || !numbersJoin(atNear, rise, atCopy, upNear, riseOf(up), copyOf(up), copiesAfter, rise))
             return Outcome::goOn;  // a loop, or numbers out of order
         otherNear = upNear;
+        otherCopy = copyOf(up);
         secondOther = partner(otherId);
         secondWalks = walksOf(up, secondOther);
     }
@@ -297,14 +318,12 @@ FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int way
     }
     // The joined piece: its far ends take the id (a closed side wins) and their nearest numbers.
     if (secondOther >= 0) {
-        if (way.near[secondOther] == 0)
-            way.near[secondOther] = atNear;
-        way.tag[secondOther] = makeTag(firstClosed || firstOther >= 0 ? id : otherId, rise, forth);
+        const bool copied = reach(secondOther, atNear, atCopy);
+        way.tag[secondOther] = makeTag(firstClosed || firstOther >= 0 ? id : otherId, rise, forth, copied);
     }
     if (firstOther >= 0) {
-        if (way.near[firstOther] == 0)
-            way.near[firstOther] = otherNear;
-        way.tag[firstOther] = makeTag(otherClosed ? otherId : id, -rise, back);
+        const bool copied = reach(firstOther, otherNear, otherCopy);
+        way.tag[firstOther] = makeTag(otherClosed ? otherId : id, -rise, back, copied);
     }
     return keep(way);
 }

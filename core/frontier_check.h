@@ -36,9 +36,10 @@ private:
 
     // One way of crossing the line. tag: 0 for no crossing, else the piece in the low four bits
     // (headSide or endSide for a piece that already ends on the head or the end cell), how its
-    // numbers run towards this crossing in the next two, and in the next one, for a piece not yet
+    // numbers run towards this crossing in the next two, in the next one, for a piece not yet
     // ending on the head or the end cell, whether it may be walked from its other crossing out
-    // across this one (an edge with a wall on one side only may be crossed one way only); near: its
+    // across this one (an edge with a wall on one side only may be crossed one way only), and in the
+    // top one whether it holds a copy before its nearest number (see PathPosition::copy); near: its
     // number nearest to the crossing.
     struct Way {
         std::uint8_t tag[plugCount];
@@ -53,6 +54,8 @@ private:
         bool inside;             // the head or a free cell: the completion passes through it
         int need;                // its path edges: 1 on the head and the end cell, else 2
         std::uint8_t number;     // its number, the head's being the one met last; 0 when numbers do not count
+        bool copy;               // it holds a copy that counts as a whole (see PathPosition::copy)
+        std::uint8_t copiesAfter;  // PathPosition::copiesBound()
         // How the completion may go on to the right, down: stepsOut when it may step from the cell
         // across that edge, stepsIn when it may step across it into the cell; 0 for neither.
         std::uint8_t passRight, passDown;

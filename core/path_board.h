@@ -71,14 +71,37 @@ inline bool numbersJoin(std::uint8_t nearA, std::int8_t riseA, std::uint8_t near
     return true;
 }
 
+// numbersJoin where copies of one number count as a whole (see PathPosition::copy): each end also
+// says whether its piece holds a copy between the end and its nearest number (anywhere on the piece
+// when it has none). A join that closes the stretch between two numbers lets copies lie there only
+// from `copiesAfter` up, and the stretch from `copiesAfter` to the number after must hold one.
+inline bool numbersJoin(std::uint8_t nearA, std::int8_t riseA, bool copyA, std::uint8_t nearB, std::int8_t riseB,
+                        bool copyB, std::uint8_t copiesAfter, std::int8_t& rise)
+{
+    if (!numbersJoin(nearA, riseA, nearB, riseB, rise))
+        return false;
+    if (copiesAfter == 0 || nearA == 0 || nearB == 0)
+        return true;
+    const std::uint8_t low = nearA < nearB ? nearA : nearB;
+    return copyA || copyB ? low >= copiesAfter : low != copiesAfter;
+}
+
 // Joins the pieces of path ending at x and at y in the tables kept at pieces' ends: the other end,
 // the cells on the piece, the number nearest to the end and the way the numbers run towards it (as
 // numbersJoin takes them); `joinedRise` is what numbersJoin gave for the join. The joined piece's
-// ends are the far ends of the two.
+// ends are the far ends of the two. `copy`, when given, holds of each end whether its piece holds a
+// copy between the end and its nearest number, as numbersJoin takes it.
 inline void joinPieces(std::uint8_t* other, std::uint8_t* length, std::uint8_t* near, std::int8_t* rise,
-                       std::uint8_t x, std::uint8_t y, std::int8_t joinedRise)
+                       std::uint8_t x, std::uint8_t y, std::int8_t joinedRise, bool* copy = nullptr)
 {
     const std::uint8_t a = other[x], b = other[y];
+    if (copy != nullptr) {
+        // A far end of a piece without numbers now reaches the other piece's nearest number.
+        const bool copyA = copy[a] || (near[a] == 0 && copy[y]);
+        const bool copyB = copy[b] || (near[b] == 0 && copy[x]);
+        copy[a] = copyA;
+        copy[b] = copyB;
+    }
     const std::uint8_t p = near[x], q = near[y];
     const std::uint8_t nearA = near[a] != 0 ? near[a] : q;
     const std::uint8_t nearB = near[b] != 0 ? near[b] : p;
@@ -109,6 +132,11 @@ struct PathPosition {
     // highest of them (see fast_search.cpp on repeated numbers).
     const std::uint8_t* counted = nullptr;
     std::uint8_t countedTop = 0;
+    // When set, the free cells that hold copies of one number standing on several, which count as
+    // a whole (see fast_search.cpp): they are blank to `counted`, none may come before the number
+    // `copiesAfter` as counted, and one must come between it and the number after.
+    const bool* copy = nullptr;
+    std::uint8_t copiesAfter = 0;
     // When set, only completions that the slice search's look-ahead lets through count: after each
     // step but the last, every free cell other than the end that the cell left behind may step onto
     // keeps two ways out by its own walls (the start counting as one). Where a wall stands on one
@@ -126,6 +154,12 @@ struct PathPosition {
     }
 
     std::uint8_t topOf(const PathBoard& board) const { return counted != nullptr ? countedTop : board.top; }
+
+    // Whether the cell holds a copy that counts as a whole; never when numbers are ignored.
+    bool isCopy(int cell) const { return inOrder && copy != nullptr && copy[cell]; }
+
+    // The copies' bound for numbersJoin; 0 when no copies count or numbers are ignored.
+    std::uint8_t copiesBound() const { return inOrder && copy != nullptr ? copiesAfter : 0; }
 };
 
 }  // namespace lum

@@ -191,3 +191,108 @@ TEST(FrontierCheck, AFullTableDecidesNothing)
     EXPECT_EQ(FrontierCheck(16).judge(b, root), FrontierCheck::Verdict::tooMany);
     EXPECT_EQ(FrontierCheck().judge(b, root), FrontierCheck::Verdict::some);
 }
+
+namespace {
+
+// Paths from the head through every free cell to the end under the counter's rules: a numbered
+// cell only when its number is at most the one due, meeting the due number moves it on.
+long countByTheRules(const PathBoard& b, bool* free, std::uint8_t head, int left, int due)
+{
+    long paths = 0;
+    for (std::uint8_t y : b.step[head]) {
+        if (y == 0 || !free[y] || b.number[y] > due)
+            continue;
+        if (y == b.end) {
+            paths += left == 1;
+            continue;
+        }
+        free[y] = false;
+        paths += countByTheRules(b, free, y, left - 1, due + (b.number[y] == due));
+        free[y] = true;
+    }
+    return paths;
+}
+
+// A position where the copies of `shared` count as a whole, numbered as the fast search numbers
+// them: the other numbers from `due` up renumbered in turn, the copies blank to them.
+struct CopiesPosition {
+    std::uint8_t counted[maxCells + 1] = {};
+    bool copy[maxCells + 1] = {};
+    PathPosition at;
+
+    CopiesPosition(const PathBoard& b, const bool* free, std::uint8_t head, int left, int due, int shared)
+        : at{free, head, left, static_cast<std::uint8_t>(due), true}
+    {
+        std::uint8_t as[256] = {};
+        int next = due;
+        for (int n = due; n <= b.top; ++n)
+            if (n != shared)
+                as[n] = static_cast<std::uint8_t>(next++);
+        for (int c = 1; c <= b.count; ++c) {
+            copy[c] = free[c] && b.number[c] == shared;
+            counted[c] = free[c] && b.number[c] >= due && !copy[c] ? as[b.number[c]] : 0;
+        }
+        at.counted = counted;
+        at.countedTop = static_cast<std::uint8_t>(next - 1);
+        at.copy = copy;
+        at.copiesAfter = static_cast<std::uint8_t>(shared == due ? due - 1 : as[shared - 1]);
+    }
+};
+
+}  // namespace
+
+// A number put again on one or two more cells, before the path meets it: the completion search's
+// count and the frontier check's verdict with the copies as a whole against the counter's rules
+// walked plainly. A count that matches shows that no path is counted twice or left out.
+TEST(CopiesAsAWhole, CountAndVerdictMatchTheCountersRules)
+{
+    const unsigned seed = testSeed();
+    std::mt19937 rng(seed);
+    int judged = 0, completable = 0;
+    FrontierCheck check;
+    for (int round = 0; round < 1500 && !HasFailure(); ++round) {
+        const int w = 3 + static_cast<int>(rng() % 3), h = 3 + static_cast<int>(rng() % 2);
+        emptyBoard(w, h);
+        const std::vector<std::uint8_t> path = randomPath(w, h, rng);
+        const std::vector<int> places = placesAlongPath(w * h, 1 + static_cast<int>(rng() % 4), rng);
+        numberAlong(path, places);
+        const int top = static_cast<int>(places.size());
+        const int shared = 2 + static_cast<int>(rng() % (top - 2));
+        for (int copies = 1 + static_cast<int>(rng() % 2); copies > 0;) {
+            const int c = 1 + static_cast<int>(rng() % (w * h));
+            if (cells[c].number == 0) {
+                cells[c].number = static_cast<std::uint8_t>(shared);
+                --copies;
+            }
+        }
+        if (!checkNumbering())
+            continue;
+        PathBoard b;
+        b.load(boardState());
+        bool free[maxCells + 1] = {};
+        for (int c = 1; c <= b.count; ++c)
+            free[c] = c != b.start;
+        // A few steps along the board's own path, short of the shared number.
+        std::uint8_t head = b.start;
+        int due = 2, left = b.count - 1;
+        for (int s = 1, steps = static_cast<int>(rng() % 4); s <= steps && b.number[path[s]] < shared; ++s) {
+            head = path[s];
+            free[head] = false;
+            --left;
+            due += b.number[head] == due;
+        }
+        const CopiesPosition position(b, free, head, left, due, shared);
+        const long plain = countByTheRules(b, free, head, left, due);
+        RunBudget budget({});
+        Completion completion(b, budget, lum::test::testTables());
+        const std::string what = "seed " + std::to_string(seed) + " round " + std::to_string(round);
+        EXPECT_EQ(completion.count(position.at, 100000), plain) << what;
+        const FrontierCheck::Verdict verdict = check.judge(b, position.at);
+        ASSERT_NE(verdict, FrontierCheck::Verdict::tooMany) << what;
+        EXPECT_EQ(verdict == FrontierCheck::Verdict::some, plain > 0) << what;
+        ++judged;
+        completable += plain > 0;
+    }
+    EXPECT_GT(judged, 300) << "seed " << seed;
+    EXPECT_GT(completable, 100) << "seed " << seed;
+}
