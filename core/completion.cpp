@@ -191,6 +191,12 @@ bool Completion::force(CompletionFrame& f, std::uint8_t x, int k)
     joinPieces(f.other, f.length, f.near, f.rise, x, y, rise, f.copy);
     f.onward[a] = forth;
     f.onward[b] = back;
+    for (const std::uint8_t end : {a, b}) {
+        const int beyond = copyBeyond(f.near[end], f.rise[end], f.copy[end], at_.copiesBound());
+        if (beyond < 0)
+            return false;
+        f.copy[end] = beyond != 0;
+    }
     // The two ends of the new chain may no longer join everything they could before.
     if (bitCount[f.forced[a]] < need(a))
         pruneEnd(f, a);

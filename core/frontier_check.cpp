@@ -232,12 +232,15 @@ FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int way
     // Sends the end at the cell out through the right or the down edge, as the room and the walls
     // allow.
     auto sendOut = [&](std::uint8_t id, std::uint8_t near, std::int8_t rise, bool copy, std::uint8_t walks, int otherPlug) {
+        const int beyond = copyBeyond(near, rise, copy, cell.copiesAfter);
+        if (beyond < 0)
+            return Outcome::goOn;
         for (const int plug : {rightPlug, column}) {
             const std::uint8_t kept = walks & (plug == rightPlug ? cell.passRight : cell.passDown);
             if (kept == 0)
                 continue;
             Way next = way;
-            next.tag[plug] = makeTag(id, rise, kept & stepsOut, copy);
+            next.tag[plug] = makeTag(id, rise, kept & stepsOut, beyond != 0);
             next.near[plug] = near;
             if (otherPlug >= 0)
                 next.tag[otherPlug] = static_cast<std::uint8_t>((next.tag[otherPlug] & ~outward) | (kept & stepsIn ? outward : 0));
@@ -271,17 +274,18 @@ FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int way
     const std::uint8_t id = piece(first);
     const int firstOther = partner(id);
     const std::uint8_t firstWalks = walksOf(first, firstOther);
-    // A far end of a piece without numbers reaches whatever the cell holds, as joinPieces keeps it.
-    auto reach = [&](int plug, std::uint8_t near, bool copy) {
+    // A far end of a piece without numbers reaches whatever the cell holds, as joinPieces keeps it;
+    // false when that puts a copy where none may lie.
+    auto reach = [&](int plug, std::uint8_t id, std::int8_t rise, bool out, std::uint8_t near, bool copy) {
         const bool copied = copyOf(way.tag[plug]) || (way.near[plug] == 0 && copy);
         if (way.near[plug] == 0)
             way.near[plug] = near;
-        return copied;
+        const int beyond = copyBeyond(way.near[plug], rise, copied, copiesAfter);
+        way.tag[plug] = makeTag(id, rise, out, beyond > 0);
+        return beyond >= 0;
     };
-    if (firstOther >= 0) {
-        const bool copied = reach(firstOther, cell.number, cell.copy);
-        way.tag[firstOther] = makeTag(id, -rise, firstWalks & stepsIn, copied);
-    }
+    if (firstOther >= 0 && !reach(firstOther, id, static_cast<std::int8_t>(-rise), firstWalks & stepsIn, cell.number, cell.copy))
+        return Outcome::goOn;
     const std::uint8_t atNear = cell.number != 0 ? cell.number : firstNear;
     const bool atCopy = cell.number == 0 && (copyOf(first) || cell.copy);
     if (incoming == 1 && cell.need == 2)
@@ -317,14 +321,10 @@ FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int way
         return alone ? Outcome::completed : Outcome::goOn;
     }
     // The joined piece: its far ends take the id (a closed side wins) and their nearest numbers.
-    if (secondOther >= 0) {
-        const bool copied = reach(secondOther, atNear, atCopy);
-        way.tag[secondOther] = makeTag(firstClosed || firstOther >= 0 ? id : otherId, rise, forth, copied);
-    }
-    if (firstOther >= 0) {
-        const bool copied = reach(firstOther, otherNear, otherCopy);
-        way.tag[firstOther] = makeTag(otherClosed ? otherId : id, -rise, back, copied);
-    }
+    if (secondOther >= 0 && !reach(secondOther, firstClosed || firstOther >= 0 ? id : otherId, rise, forth, atNear, atCopy))
+        return Outcome::goOn;
+    if (firstOther >= 0 && !reach(firstOther, otherClosed ? otherId : id, static_cast<std::int8_t>(-rise), back, otherNear, otherCopy))
+        return Outcome::goOn;
     return keep(way);
 }
 

@@ -86,6 +86,22 @@ inline bool numbersJoin(std::uint8_t nearA, std::int8_t riseA, bool copyA, std::
     return copyA || copyB ? low >= copiesAfter : low != copiesAfter;
 }
 
+// What a piece's end says of copies (see numbersJoin) once its nearest number and the way its
+// numbers run are known: the stretch beyond the end then lies above `copiesAfter`, where copies may
+// lie or not, so the end need not say; just after it, where one must lie; or below it, where none
+// may. -1 when a copy lies where none may, else whether the end says the piece holds one.
+inline int copyBeyond(std::uint8_t near, std::int8_t rise, bool copy, std::uint8_t copiesAfter)
+{
+    if (copiesAfter == 0 || near == 0 || rise == 0)
+        return copy;
+    const int low = rise > 0 ? near : near - 1;
+    if (low > copiesAfter)
+        return 0;
+    if (low < copiesAfter)
+        return copy ? -1 : 0;
+    return copy;
+}
+
 // Joins the pieces of path ending at x and at y in the tables kept at pieces' ends: the other end,
 // the cells on the piece, the number nearest to the end and the way the numbers run towards it (as
 // numbersJoin takes them); `joinedRise` is what numbersJoin gave for the join. The joined piece's
