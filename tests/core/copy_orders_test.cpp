@@ -37,7 +37,8 @@ TEST(CopyOrders, CountsEveryWayAndNoMoreThanTheMost)
 TEST(CopyOrders, EachSequenceIsADifferentMeetingOrder)
 {
     const std::pair<int, int> sizes[] = {{2, 0}, {2, 3}, {3, 1}, {3, 2}, {4, 0}};
-    for (const auto& [copies, following] : sizes) {
+    for (const auto& size : sizes) {
+        const int copies = size.first, following = size.second;
         const CopyOrders orders = CopyOrders::of(copies, following, 1000);
         std::set<std::vector<int>> seen;
         for (int order = 0; order < orders.count; ++order) {
