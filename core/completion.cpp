@@ -400,7 +400,73 @@ bool Completion::passesLookAhead(const CompletionFrame& f)
         return true;
     const int length = headChain(f);
     const std::uint8_t tip = lookPath_[length - 1];
-    return lookAheadHolds(lookPath_, length, tip == board_.end, f.open[tip]);
+    return lookAheadHolds(lookPath_, length, tip == board_.end, f.open[tip]) && (tip == board_.end || chainsHold(f));
+}
+
+// Whether the chains whose direction is known, beyond the head's, may pass the look-ahead; asked
+// after lookAheadHolds has stamped the head's chain. The chain into the end cell comes last; another
+// chain that may be walked one way only is walked that way.
+bool Completion::chainsHold(const CompletionFrame& f)
+{
+    for (int i = 0; i < cellCount_; ++i) {
+        const std::uint8_t a = cells_[i];
+        const std::uint8_t b = f.other[a];
+        // Only a chain's ends know its other end.
+        if (placeStamp_[a] == stamp_ || bitCount[f.forced[a]] != 1 || a == board_.end)
+            continue;
+        const bool last = b == board_.end;
+        if ((last || (f.onward[a] && !f.onward[b])) && !chainHolds(f, a, last))
+            return false;
+    }
+    return true;
+}
+
+// Whether the chain from a, walked in the path's direction, may pass the look-ahead. A free cell p
+// that steps onto one of its inner cells x, other than across x's edges on the path, and is left
+// before x is entered (p earlier on the chain; any cell off the head's chain when this chain comes
+// `last`) judges x: x keeps its next cell on the chain as one way out and needs another by its own
+// walls that is still free then, off the head's chain and not known to come before p.
+bool Completion::chainHolds(const CompletionFrame& f, std::uint8_t a, bool last)
+{
+    if (++chainStamp_ == 0) {
+        std::fill(chainMark_, chainMark_ + maxCells + 1, 0u);
+        chainStamp_ = 1;
+    }
+    std::uint8_t prev = 0, cur = a;
+    int length = 0;
+    while (cur != 0) {
+        chainMark_[cur] = chainStamp_;
+        chainAt_[cur] = static_cast<std::uint8_t>(length);
+        chain_[length++] = cur;
+        std::uint8_t next = 0;
+        for (int k = 0; k < 4; ++k)
+            if ((f.forced[cur] >> k & 1) && board_.link[cur][k] != prev)
+                next = board_.link[cur][k];
+        prev = cur;
+        cur = next;
+    }
+    for (int i = 1; i + 1 < length; ++i) {
+        const std::uint8_t x = chain_[i];
+        for (int k = 0; k < 4; ++k) {
+            const std::uint8_t p = board_.link[x][k];
+            if (p == 0 || board_.step[p][backward(k)] != x || !at_.free[p] || placeStamp_[p] == stamp_)
+                continue;
+            const bool pOn = chainMark_[p] == chainStamp_;
+            if (pOn ? chainAt_[p] + 1 >= i : !last)
+                continue;
+            int ways = 0;
+            for (const std::uint8_t y : board_.step[x]) {
+                if (y == board_.start)
+                    ++ways;
+                else if (y != 0 && y != p && at_.free[y] && placeStamp_[y] != stamp_ &&
+                         (chainMark_[y] == chainStamp_ ? !pOn || chainAt_[y] > chainAt_[p] : !(last && pOn)))
+                    ++ways;
+            }
+            if (ways < 2)
+                return false;
+        }
+    }
+    return true;
 }
 
 // The head's chain, from the head, into lookPath_; its cells get the next stamp. Its length.

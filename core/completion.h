@@ -119,6 +119,12 @@ private:
     std::uint8_t placeOn_[maxCells + 1];
     std::uint32_t placeStamp_[maxCells + 1] = {};
     std::uint32_t stamp_ = 0;
+    // A chain walked by chainHolds, and where each of its cells stands on it, for the cells marked
+    // with the current chain stamp.
+    std::uint8_t chain_[maxCells + 1];
+    std::uint8_t chainAt_[maxCells + 1];
+    std::uint32_t chainMark_[maxCells + 1] = {};
+    std::uint32_t chainStamp_ = 0;
     BlockCheck blockCheck_;
 
     int need(std::uint8_t cell) const { return cell == at_.head || cell == board_.end ? 1 : 2; }
@@ -130,6 +136,8 @@ private:
     void drop(CompletionFrame& f, std::uint8_t x, int k);
     bool blocksInLine(const CompletionFrame& f) { return blockCheck_.blocksInLine(at_, f.open, f.forced, cellCount_); }
     bool passesLookAhead(const CompletionFrame& f);
+    bool chainsHold(const CompletionFrame& f);
+    bool chainHolds(const CompletionFrame& f, std::uint8_t a, bool last);
     int headChain(const CompletionFrame& f);
     void stampPath(const std::uint8_t* path, int length);
     bool lookAheadHolds(const std::uint8_t* path, int length, bool whole, std::uint8_t tipOpen);
