@@ -115,10 +115,11 @@ int Completion::count(const PathPosition& position, int limit)
             }
         }
         for (const bool later : {false, true}) {
-            // In the order of tries, the walk from the head goes first and with the whole allowance.
-            const bool fromHead = later != at_.inTryOrder;
-            fromHead_ = fromHead;
-            runLeft_ = fromHead == at_.inTryOrder ? allowance : allowance / 2;
+            // In the order of tries, the walk from the head goes first and with the whole allowance;
+            // under the look-ahead the branching on the least room does, as it builds the chains
+            // away from the head that the look-ahead judges as well.
+            fromHead_ = later != (at_.inTryOrder && !at_.lookAhead);
+            runLeft_ = later ? allowance / 2 : allowance;
             cutShort_ = false;
             found_ = 0;
             branch(0);
