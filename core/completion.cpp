@@ -65,9 +65,14 @@ int Completion::count(const PathPosition& position, int limit)
     limit_ = limit;
     undecided_ = false;
     tables_.refuted.fit(board_.count);
-    if (++tables_.call == 0) {
-        tables_.refuted.clear();
-        tables_.call = 1;
+    callId_ = nextCall();
+    // Under the look-ahead with the board's own numbers, the calls share the number of the first of
+    // them, and so their refuted states (see sharedRefuted()).
+    shared_ = at_.lookAhead && at_.counted == nullptr;
+    if (shared_) {
+        if (sharedCall_ == 0)
+            sharedCall_ = callId_;
+        callId_ = sharedCall_;
     }
     found_ = 0;
     CompletionFrame& f = tables_.frames[0];
@@ -127,6 +132,18 @@ int Completion::count(const PathPosition& position, int limit)
                 return found_;
         }
     }
+}
+
+// The next call's number. When the numbers wrap around, the table is emptied, so that no state
+// stored before answers for a later call.
+std::uint32_t Completion::nextCall()
+{
+    if (++tables_.call == 0) {
+        tables_.refuted.clear();
+        tables_.call = 1;
+        sharedCall_ = 0;
+    }
+    return tables_.call;
 }
 
 // Whether the chains ending at x and at y may join through the edge between them: the join must
@@ -244,7 +261,7 @@ void Completion::branch(int depth)
 {
     const CompletionFrame& f = tables_.frames[depth];
     const std::uint32_t* known = refuted(f);
-    if (known[0] == tables_.call && std::memcmp(key_, known + 1, cellCount_ * sizeof key_[0]) == 0)
+    if (known[0] == callId_ && std::memcmp(key_, known + 1, keyLength_ * sizeof key_[0]) == 0)
         return;
     if (budget_.spend())
         return;
@@ -319,8 +336,8 @@ void Completion::branch(int depth)
     // deeper branches used the key, so it is made again.
     if (found_ == foundBefore) {
         std::uint32_t* slot = refuted(f);
-        slot[0] = tables_.call;
-        std::copy(key_, key_ + cellCount_, slot + 1);
+        slot[0] = callId_;
+        std::copy(key_, key_ + keyLength_, slot + 1);
         tables_.refuted.stored();
     }
 }
@@ -362,11 +379,14 @@ int Completion::firstTry(const CompletionFrame& f, std::uint8_t end) const
 // decisions, or when the growing allowances of count() start over. A slot holds the whole state of
 // every cell and the call it was proved in, so a lookup never takes one state for another; a clash
 // of slots only overwrites. Within a call the cells are the same, so the key lists their states in
-// the call's order of cells.
+// the call's order of cells; calls that share their states list them by cell (sharedRefuted).
 std::uint32_t* Completion::refuted(const CompletionFrame& f)
 {
+    if (shared_)
+        return sharedRefuted(f);
     if (at_.lookAhead)
         headChain(f);
+    keyLength_ = cellCount_;
     std::uint64_t h = 0x9e3779b97f4a7c15u;
     for (int i = 0; i < cellCount_; ++i) {
         const std::uint8_t x = cells_[i];
@@ -384,6 +404,42 @@ std::uint32_t* Completion::refuted(const CompletionFrame& f)
         if (at_.lookAhead)
             state |= placeStamp_[x] == stamp_ ? 1u << 6 : static_cast<std::uint32_t>(f.forced[x]) << 28;
         key_[i] = state;
+        h = (h ^ (state | static_cast<std::uint64_t>(x) << 32)) * 0xbf58476d1ce4e5b9u;
+        h ^= h >> 31;
+    }
+    return tables_.refuted.slot(h);
+}
+
+// The slot for the state of f as the look-ahead calls share it, by the board's cells: whether a
+// completion that passes the look-ahead exists from a branch depends only on the cells left behind
+// (those before the call and those on the head's chain alike), the tip of the head's chain with its
+// open edges and the number met last, and the free cells' states as refuted() reads them. The
+// look-ahead at the steps still to come reads only which cells are left behind, and with numbers
+// that do not repeat, the number due follows from those cells. So a state refuted in one call
+// answers for every later call of the same run that meets it, from another beginning of the path.
+std::uint32_t* Completion::sharedRefuted(const CompletionFrame& f)
+{
+    const std::uint8_t tip = lookPath_[headChain(f) - 1];
+    keyLength_ = board_.count;
+    std::uint64_t h = 0x9e3779b97f4a7c15u;
+    for (int c = 1; c <= board_.count; ++c) {
+        const std::uint8_t x = static_cast<std::uint8_t>(c);
+        std::uint32_t state = 1u << 7;  // left behind
+        if (x == tip) {
+            const std::uint32_t needed = static_cast<std::uint32_t>(need(x) - bitCount[f.forced[x]]);
+            state = f.open[x] | needed << 4 | 1u << 6 | static_cast<std::uint32_t>(f.near[x]) << 16;
+        } else if (at_.free[x] && placeStamp_[x] != stamp_) {
+            const std::uint32_t needed = static_cast<std::uint32_t>(need(x) - bitCount[f.forced[x]]);
+            state = f.open[x] | needed << 4 | static_cast<std::uint32_t>(f.forced[x]) << 28;
+            if (needed == 1) {
+                const std::uint8_t o = f.other[x];
+                state |= static_cast<std::uint32_t>(o) << 8 |
+                         static_cast<std::uint32_t>(f.near[x]) << 16 | static_cast<std::uint32_t>(f.rise[x] + 1) << 24;
+                if (board_.oneWay)
+                    state |= static_cast<std::uint32_t>(f.onward[x]) << 26 | static_cast<std::uint32_t>(f.onward[o]) << 27;
+            }
+        }
+        key_[c - 1] = state;
         h = (h ^ (state | static_cast<std::uint64_t>(x) << 32)) * 0xbf58476d1ce4e5b9u;
         h ^= h >> 31;
     }

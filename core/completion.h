@@ -11,10 +11,11 @@
 namespace lum {
 
 // The completion search's table of refuted branch states, see Completion::refuted(). A slot holds
-// the count() call a state was proved in (0 for an empty slot) and the state of each cell of that
-// call, in the call's order of cells. The table begins small and grows as states are stored, so a
-// run touches memory in proportion to its work: a small puzzle's search touches a few pages where a
-// table made at its full size would cost more to map than the search itself.
+// the count() call a state was proved in (0 for an empty slot; look-ahead calls of one run share a
+// number) and the state of each cell of that call, in the call's order of cells (or by cell, for
+// the shared number). The table begins small and grows as states are stored, so a run touches
+// memory in proportion to its work: a small puzzle's search touches a few pages where a table made
+// at its full size would cost more to map than the search itself.
 class RefutedStates {
 public:
     // Readies the table for calls on a board of `boardCells` cells; a table of another board's
@@ -113,6 +114,10 @@ private:
 
     CompletionTables& tables_;              // refuted branch states, and the frontier check
     std::uint32_t key_[maxCells + 1];       // the state of the branch being looked up, by place in cells_
+    int keyLength_ = 0;                     // (or by cell, see sharedRefuted)
+    std::uint32_t callId_ = 0;              // the number this call's refuted states are stored under
+    bool shared_ = false;                   // this call shares its refuted states, see sharedRefuted()
+    std::uint32_t sharedCall_ = 0;          // the number the sharing calls store under, 0 until one is made
     // The look-ahead's reading of a path (see PathPosition::lookAhead): the path, and where each of
     // its cells stands on it, for the cells marked with the current stamp.
     std::uint8_t lookPath_[maxCells + 1];
@@ -145,6 +150,8 @@ private:
     void branch(int depth);
     void recordWitness(const CompletionFrame& f);
     std::uint32_t* refuted(const CompletionFrame& f);
+    std::uint32_t* sharedRefuted(const CompletionFrame& f);
+    std::uint32_t nextCall();
     int firstTry(const CompletionFrame& f, std::uint8_t end) const;
     std::uint32_t nextRandom();
 };
