@@ -65,9 +65,14 @@ int Completion::count(const PathPosition& position, int limit)
     limit_ = limit;
     undecided_ = false;
     tables_.refuted.fit(board_.count);
-    if (++tables_.call == 0) {
-        tables_.refuted.clear();
-        tables_.call = 1;
+    callId_ = nextCall();
+    // Under the look-ahead with the board's own numbers, the calls share the number of the first of
+    // them, and so their refuted states (see sharedRefuted()).
+    shared_ = at_.lookAhead && at_.counted == nullptr;
+    if (shared_) {
+        if (sharedCall_ == 0)
+            sharedCall_ = callId_;
+        callId_ = sharedCall_;
     }
     found_ = 0;
     CompletionFrame& f = tables_.frames[0];
@@ -116,10 +121,11 @@ int Completion::count(const PathPosition& position, int limit)
             }
         }
         for (const bool later : {false, true}) {
-            // In the order of tries, the walk from the head goes first and with the whole allowance.
-            const bool fromHead = later != at_.inTryOrder;
-            fromHead_ = fromHead;
-            runLeft_ = fromHead == at_.inTryOrder ? allowance : allowance / 2;
+            // In the order of tries, the walk from the head goes first and with the whole allowance;
+            // under the look-ahead the branching on the least room does, as it builds the chains
+            // away from the head that the look-ahead judges as well.
+            fromHead_ = later != (at_.inTryOrder && !at_.lookAhead);
+            runLeft_ = later ? allowance / 2 : allowance;
             cutShort_ = false;
             found_ = 0;
             branch(0);
@@ -127,6 +133,18 @@ int Completion::count(const PathPosition& position, int limit)
                 return found_;
         }
     }
+}
+
+// The next call's number. When the numbers wrap around, the table is emptied, so that no state
+// stored before answers for a later call.
+std::uint32_t Completion::nextCall()
+{
+    if (++tables_.call == 0) {
+        tables_.refuted.clear();
+        tables_.call = 1;
+        sharedCall_ = 0;
+    }
+    return tables_.call;
 }
 
 // Whether the chains ending at x and at y may join through the edge between them: the join must
@@ -250,7 +268,7 @@ void Completion::branch(int depth)
 {
     const CompletionFrame& f = tables_.frames[depth];
     const std::uint32_t* known = refuted(f);
-    if (known[0] == tables_.call && std::memcmp(key_, known + 1, cellCount_ * sizeof key_[0]) == 0)
+    if (known[0] == callId_ && std::memcmp(key_, known + 1, keyLength_ * sizeof key_[0]) == 0)
         return;
     if (budget_.spend())
         return;
@@ -325,8 +343,8 @@ void Completion::branch(int depth)
     // deeper branches used the key, so it is made again.
     if (found_ == foundBefore) {
         std::uint32_t* slot = refuted(f);
-        slot[0] = tables_.call;
-        std::copy(key_, key_ + cellCount_, slot + 1);
+        slot[0] = callId_;
+        std::copy(key_, key_ + keyLength_, slot + 1);
         tables_.refuted.stored();
     }
 }
@@ -369,11 +387,14 @@ int Completion::firstTry(const CompletionFrame& f, std::uint8_t end) const
 // decisions, or when the growing allowances of count() start over. A slot holds the whole state of
 // every cell and the call it was proved in, so a lookup never takes one state for another; a clash
 // of slots only overwrites. Within a call the cells are the same, so the key lists their states in
-// the call's order of cells.
+// the call's order of cells; calls that share their states list them by cell (sharedRefuted).
 std::uint32_t* Completion::refuted(const CompletionFrame& f)
 {
+    if (shared_)
+        return sharedRefuted(f);
     if (at_.lookAhead)
         headChain(f);
+    keyLength_ = cellCount_;
     std::uint64_t h = 0x9e3779b97f4a7c15u;
     for (int i = 0; i < cellCount_; ++i) {
         const std::uint8_t x = cells_[i];
@@ -397,6 +418,42 @@ std::uint32_t* Completion::refuted(const CompletionFrame& f)
     return tables_.refuted.slot(h);
 }
 
+// The slot for the state of f as the look-ahead calls share it, by the board's cells: whether a
+// completion that passes the look-ahead exists from a branch depends only on the cells left behind
+// (those before the call and those on the head's chain alike), the tip of the head's chain with its
+// open edges and the number met last, and the free cells' states as refuted() reads them. The
+// look-ahead at the steps still to come reads only which cells are left behind, and with numbers
+// that do not repeat, the number due follows from those cells. So a state refuted in one call
+// answers for every later call of the same run that meets it, from another beginning of the path.
+std::uint32_t* Completion::sharedRefuted(const CompletionFrame& f)
+{
+    const std::uint8_t tip = lookPath_[headChain(f) - 1];
+    keyLength_ = board_.count;
+    std::uint64_t h = 0x9e3779b97f4a7c15u;
+    for (int c = 1; c <= board_.count; ++c) {
+        const std::uint8_t x = static_cast<std::uint8_t>(c);
+        std::uint32_t state = 1u << 7;  // left behind
+        if (x == tip) {
+            const std::uint32_t needed = static_cast<std::uint32_t>(need(x) - bitCount[f.forced[x]]);
+            state = f.open[x] | needed << 4 | 1u << 6 | static_cast<std::uint32_t>(f.near[x]) << 16;
+        } else if (at_.free[x] && placeStamp_[x] != stamp_) {
+            const std::uint32_t needed = static_cast<std::uint32_t>(need(x) - bitCount[f.forced[x]]);
+            state = f.open[x] | needed << 4 | static_cast<std::uint32_t>(f.forced[x]) << 28;
+            if (needed == 1) {
+                const std::uint8_t o = f.other[x];
+                state |= static_cast<std::uint32_t>(o) << 8 |
+                         static_cast<std::uint32_t>(f.near[x]) << 16 | static_cast<std::uint32_t>(f.rise[x] + 1) << 24;
+                if (board_.oneWay)
+                    state |= static_cast<std::uint32_t>(f.onward[x]) << 26 | static_cast<std::uint32_t>(f.onward[o]) << 27;
+            }
+        }
+        key_[c - 1] = state;
+        h = (h ^ (state | static_cast<std::uint64_t>(x) << 32)) * 0xbf58476d1ce4e5b9u;
+        h ^= h >> 31;
+    }
+    return tables_.refuted.slot(h);
+}
+
 // Whether the head's chain, the path's beginning, passes the look-ahead (see
 // PathPosition::lookAhead), and leaves its far end a next step that may pass it. The look-ahead at
 // a step reads only the cells left behind so far, so the beginning alone decides its steps; a free
@@ -408,7 +465,73 @@ bool Completion::passesLookAhead(const CompletionFrame& f)
         return true;
     const int length = headChain(f);
     const std::uint8_t tip = lookPath_[length - 1];
-    return lookAheadHolds(lookPath_, length, tip == board_.end, f.open[tip]);
+    return lookAheadHolds(lookPath_, length, tip == board_.end, f.open[tip]) && (tip == board_.end || chainsHold(f));
+}
+
+// Whether the chains whose direction is known, beyond the head's, may pass the look-ahead; asked
+// after lookAheadHolds has stamped the head's chain. The chain into the end cell comes last; another
+// chain that may be walked one way only is walked that way.
+bool Completion::chainsHold(const CompletionFrame& f)
+{
+    for (int i = 0; i < cellCount_; ++i) {
+        const std::uint8_t a = cells_[i];
+        const std::uint8_t b = f.other[a];
+        // Only a chain's ends know its other end.
+        if (placeStamp_[a] == stamp_ || bitCount[f.forced[a]] != 1 || a == board_.end)
+            continue;
+        const bool last = b == board_.end;
+        if ((last || (f.onward[a] && !f.onward[b])) && !chainHolds(f, a, last))
+            return false;
+    }
+    return true;
+}
+
+// Whether the chain from a, walked in the path's direction, may pass the look-ahead. A free cell p
+// that steps onto one of its inner cells x, other than across x's edges on the path, and is left
+// before x is entered (p earlier on the chain; any cell off the head's chain when this chain comes
+// `last`) judges x: x keeps its next cell on the chain as one way out and needs another by its own
+// walls that is still free then, off the head's chain and not known to come before p.
+bool Completion::chainHolds(const CompletionFrame& f, std::uint8_t a, bool last)
+{
+    if (++chainStamp_ == 0) {
+        std::fill(chainMark_, chainMark_ + maxCells + 1, 0u);
+        chainStamp_ = 1;
+    }
+    std::uint8_t prev = 0, cur = a;
+    int length = 0;
+    while (cur != 0) {
+        chainMark_[cur] = chainStamp_;
+        chainAt_[cur] = static_cast<std::uint8_t>(length);
+        chain_[length++] = cur;
+        std::uint8_t next = 0;
+        for (int k = 0; k < 4; ++k)
+            if ((f.forced[cur] >> k & 1) && board_.link[cur][k] != prev)
+                next = board_.link[cur][k];
+        prev = cur;
+        cur = next;
+    }
+    for (int i = 1; i + 1 < length; ++i) {
+        const std::uint8_t x = chain_[i];
+        for (int k = 0; k < 4; ++k) {
+            const std::uint8_t p = board_.link[x][k];
+            if (p == 0 || board_.step[p][backward(k)] != x || !at_.free[p] || placeStamp_[p] == stamp_)
+                continue;
+            const bool pOn = chainMark_[p] == chainStamp_;
+            if (pOn ? chainAt_[p] + 1 >= i : !last)
+                continue;
+            int ways = 0;
+            for (const std::uint8_t y : board_.step[x]) {
+                if (y == board_.start)
+                    ++ways;
+                else if (y != 0 && y != p && at_.free[y] && placeStamp_[y] != stamp_ &&
+                         (chainMark_[y] == chainStamp_ ? !pOn || chainAt_[y] > chainAt_[p] : !(last && pOn)))
+                    ++ways;
+            }
+            if (ways < 2)
+                return false;
+        }
+    }
+    return true;
 }
 
 // The head's chain, from the head, into lookPath_; its cells get the next stamp. Its length.

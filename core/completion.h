@@ -11,10 +11,11 @@
 namespace lum {
 
 // The completion search's table of refuted branch states, see Completion::refuted(). A slot holds
-// the count() call a state was proved in (0 for an empty slot) and the state of each cell of that
-// call, in the call's order of cells. The table begins small and grows as states are stored, so a
-// run touches memory in proportion to its work: a small puzzle's search touches a few pages where a
-// table made at its full size would cost more to map than the search itself.
+// the count() call a state was proved in (0 for an empty slot; look-ahead calls of one run share a
+// number) and the state of each cell of that call, in the call's order of cells (or by cell, for
+// the shared number). The table begins small and grows as states are stored, so a run touches
+// memory in proportion to its work: a small puzzle's search touches a few pages where a table made
+// at its full size would cost more to map than the search itself.
 class RefutedStates {
 public:
     // Readies the table for calls on a board of `boardCells` cells; a table of another board's
@@ -115,12 +116,22 @@ private:
 
     CompletionTables& tables_;              // refuted branch states, and the frontier check
     std::uint32_t key_[maxCells + 1];       // the state of the branch being looked up, by place in cells_
+    int keyLength_ = 0;                     // (or by cell, see sharedRefuted)
+    std::uint32_t callId_ = 0;              // the number this call's refuted states are stored under
+    bool shared_ = false;                   // this call shares its refuted states, see sharedRefuted()
+    std::uint32_t sharedCall_ = 0;          // the number the sharing calls store under, 0 until one is made
     // The look-ahead's reading of a path (see PathPosition::lookAhead): the path, and where each of
     // its cells stands on it, for the cells marked with the current stamp.
     std::uint8_t lookPath_[maxCells + 1];
     std::uint8_t placeOn_[maxCells + 1];
     std::uint32_t placeStamp_[maxCells + 1] = {};
     std::uint32_t stamp_ = 0;
+    // A chain walked by chainHolds, and where each of its cells stands on it, for the cells marked
+    // with the current chain stamp.
+    std::uint8_t chain_[maxCells + 1];
+    std::uint8_t chainAt_[maxCells + 1];
+    std::uint32_t chainMark_[maxCells + 1] = {};
+    std::uint32_t chainStamp_ = 0;
     BlockCheck blockCheck_;
 
     int need(std::uint8_t cell) const { return cell == at_.head || cell == board_.end ? 1 : 2; }
@@ -132,6 +143,8 @@ private:
     void drop(CompletionFrame& f, std::uint8_t x, int k);
     bool blocksInLine(const CompletionFrame& f) { return blockCheck_.blocksInLine(at_, f.open, f.forced, cellCount_); }
     bool passesLookAhead(const CompletionFrame& f);
+    bool chainsHold(const CompletionFrame& f);
+    bool chainHolds(const CompletionFrame& f, std::uint8_t a, bool last);
     int headChain(const CompletionFrame& f);
     void stampPath(const std::uint8_t* path, int length);
     bool lookAheadHolds(const std::uint8_t* path, int length, bool whole, std::uint8_t tipOpen);
@@ -139,6 +152,8 @@ private:
     void branch(int depth);
     void recordWitness(const CompletionFrame& f);
     std::uint32_t* refuted(const CompletionFrame& f);
+    std::uint32_t* sharedRefuted(const CompletionFrame& f);
+    std::uint32_t nextCall();
     int firstTry(const CompletionFrame& f, std::uint8_t end) const;
     std::uint32_t nextRandom();
 };

@@ -175,6 +175,10 @@ TEST(FastSearch, WorkedExamplesMatchTheSliceSearch)
          {{9, dirLeft}}},
         {"the centre walled left and down on its own side", 3, 3, {{1, 1}, {9, 2}}, {}, searchSolved,
          {{5, dirLeft}, {5, dirDown}}},
+        // Walls on one side force a chain of cells into the end cell: a cell that steps onto one of
+        // them before the path enters it leaves it a way out through a free cell off the chain too.
+        {"the last cells forced by walls on one side", 5, 5, {{23, 1}, {21, 2}}, {}, searchSolved,
+         {{10, dirLeft}, {11, dirRight}, {12, dirLeft}, {12, dirDown}, {13, dirRight}, {17, dirLeft}}},
     };
     for (const Example& e : examples) {
         emptyBoard(e.columns, e.rows);
