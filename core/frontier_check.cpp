@@ -17,6 +17,7 @@
 // out across it.
 #include "core/frontier_check.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace lum {
@@ -171,7 +172,7 @@ FrontierCheck::Verdict FrontierCheck::judge(const PathBoard& board, const PathPo
         }
         // A way turns into at most two: slots for twice that many keep the hash half empty at
         // most, and a small layer's slots within the cache.
-        fillMask_ = 63;
+        fillMask_ = std::min<std::uint32_t>(63, slotMask_);
         while (fillMask_ < slotMask_ && fillMask_ + 1 < 4u * static_cast<std::uint32_t>(from->count))
             fillMask_ = 2 * fillMask_ + 1;
         trailStart_[x] = x == 1 ? 0 : trailStart_[x - 1] + static_cast<std::size_t>(from->count);
