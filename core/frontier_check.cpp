@@ -198,7 +198,7 @@ FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int way
 {
     const int column = cell.column, rightPlug = cell.rightPlug;
     auto keep = [&](Way& kept) {
-        const std::uint32_t used = (kept.tag[rightPlug] != 0 ? 1u << 16 : 0) | (kept.tag[column] != 0 ? 1u << 17 : 0);
+        const std::uint32_t used = (kept.tag[rightPlug] != 0 ? 1u << 30 : 0) | (kept.tag[column] != 0 ? 1u << 31 : 0);
         return add(to, kept, trail, static_cast<std::uint32_t>(wayIndex) | used) ? Outcome::goOn : Outcome::full;
     };
     // The crossings into the cell leave the line; the ones out of it take their places.
@@ -342,11 +342,11 @@ void FrontierCheck::traceWitness(const PathBoard& board, const PathPosition& at,
     };
     for (int x = cell - 1; x >= 1; --x) {
         const std::uint32_t entry = trail_[trailStart_[x] + static_cast<std::size_t>(way)];
-        if (entry >> 16 & 1)
+        if (entry >> 30 & 1)
             join(x, x + 1);
-        if (entry >> 17 & 1)
+        if (entry >> 31 & 1)
             join(x, x + columns);
-        way = static_cast<int>(entry & 0xFFFF);
+        way = static_cast<int>(entry & 0x3FFFFFFF);
     }
     std::uint8_t prev = 0, cur = at.head;
     int i = 0;

@@ -21,9 +21,10 @@ class FrontierCheck {
 public:
     enum class Verdict { none, some, tooMany };
 
-    // At most `maxWays` ways after any one cell, a power of two up to 1 << 16: a way's index must
-    // fit in 16 bits.
-    explicit FrontierCheck(int maxWays = 1 << 16);
+    // At most `maxWays` ways after any one cell, a power of two up to 1 << 30: a way's index must
+    // fit in 30 bits. The tables are mapped as they are used, so a small check touches little of
+    // them.
+    explicit FrontierCheck(int maxWays = 1 << 18);
 
     // Whether the position has a completion; tooMany when the ways outgrow the check's tables.
     Verdict judge(const PathBoard& board, const PathPosition& position);
@@ -82,8 +83,8 @@ private:
     };
     ZeroedArray<Slot> slots_;
     std::uint32_t filling_ = 0;
-    // Of each way kept after each cell: the way before the cell it came from (low 16 bits) and
-    // whether the cell's edge to the right (bit 16) and down (bit 17) is used. The entries of one
+    // Of each way kept after each cell: the way before the cell it came from (low 30 bits) and
+    // whether the cell's edge to the right (bit 30) and down (bit 31) is used. The entries of one
     // cell follow those of the cell before, from trailStart_ on, so a check touches no more of the
     // table than it fills.
     ZeroedArray<std::uint32_t> trail_;
