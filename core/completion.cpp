@@ -503,10 +503,7 @@ bool Completion::chainHolds(const CompletionFrame& f, std::uint8_t a, bool last)
         chainMark_[cur] = chainStamp_;
         chainAt_[cur] = static_cast<std::uint8_t>(length);
         chain_[length++] = cur;
-        std::uint8_t next = 0;
-        for (int k = 0; k < 4; ++k)
-            if ((f.forced[cur] >> k & 1) && board_.link[cur][k] != prev)
-                next = board_.link[cur][k];
+        const std::uint8_t next = nextOnChain(f, cur, prev);
         prev = cur;
         cur = next;
     }
@@ -541,10 +538,7 @@ int Completion::headChain(const CompletionFrame& f)
     int length = 0;
     lookPath_[length++] = cur;
     while (cur != board_.end) {
-        std::uint8_t next = 0;
-        for (int k = 0; k < 4; ++k)
-            if ((f.forced[cur] >> k & 1) && board_.link[cur][k] != prev)
-                next = board_.link[cur][k];
+        const std::uint8_t next = nextOnChain(f, cur, prev);
         if (next == 0)
             break;
         prev = cur;
@@ -621,16 +615,24 @@ std::uint32_t Completion::nextRandom()
     return random_;
 }
 
+// The cell after `cur` on its chain of forced edges, coming from `prev` (0 at the chain's end); 0
+// when the chain ends at `cur`.
+std::uint8_t Completion::nextOnChain(const CompletionFrame& f, std::uint8_t cur, std::uint8_t prev) const
+{
+    std::uint8_t next = 0;
+    for (int k = 0; k < 4; ++k)
+        if ((f.forced[cur] >> k & 1) && board_.link[cur][k] != prev)
+            next = board_.link[cur][k];
+    return next;
+}
+
 void Completion::recordWitness(const CompletionFrame& f)
 {
     std::uint8_t prev = 0, cur = at_.head;
     int i = 0;
     witness_[i++] = cur;
     while (cur != board_.end && i <= cellCount_) {
-        std::uint8_t next = 0;
-        for (int k = 0; k < 4; ++k)
-            if ((f.forced[cur] >> k & 1) && board_.link[cur][k] != prev)
-                next = board_.link[cur][k];
+        const std::uint8_t next = nextOnChain(f, cur, prev);
         prev = cur;
         cur = next;
         witness_[i++] = cur;

@@ -150,6 +150,7 @@ private:
     bool lookAheadHolds(const std::uint8_t* path, int length, bool whole, std::uint8_t tipOpen);
     int waysOut(std::uint8_t x, int visited);
     void branch(int depth);
+    std::uint8_t nextOnChain(const CompletionFrame& f, std::uint8_t cur, std::uint8_t prev) const;
     void recordWitness(const CompletionFrame& f);
     std::uint32_t* refuted(const CompletionFrame& f);
     std::uint32_t* sharedRefuted(const CompletionFrame& f);

@@ -70,6 +70,14 @@ bool isCompletion(const PathBoard& b, const bool* free, std::uint8_t head, int l
     return true;
 }
 
+// The board as the searches read it, and every cell but the start free.
+void loadRoot(PathBoard& b, bool* free)
+{
+    b.load(boardState());
+    for (int c = 1; c <= b.count; ++c)
+        free[c] = c != b.start;
+}
+
 // A board of up to 5 x 5 cells with numbers along a random path through every cell, or scattered
 // at random, and now and then a few walls, on both sides of their edge or on one only; false when
 // the numbering check fails.
@@ -101,10 +109,8 @@ TEST(FrontierCheck, RandomPositionsMatchAPlainWalk)
         if (!randomBoard(rng, path))
             continue;
         PathBoard b;
-        b.load(boardState());
         bool free[maxCells + 1] = {};
-        for (int c = 1; c <= b.count; ++c)
-            free[c] = c != b.start;
+        loadRoot(b, free);
         std::uint8_t head = b.start;
         int expected = 2, left = b.count - 1;
         bool alongPath = path[0] == b.start;
@@ -268,10 +274,8 @@ TEST(CopiesAsAWhole, CountAndVerdictMatchTheCountersRules)
         if (!checkNumbering())
             continue;
         PathBoard b;
-        b.load(boardState());
         bool free[maxCells + 1] = {};
-        for (int c = 1; c <= b.count; ++c)
-            free[c] = c != b.start;
+        loadRoot(b, free);
         // A few steps along the board's own path, short of the shared number.
         std::uint8_t head = b.start;
         int due = 2, left = b.count - 1;
