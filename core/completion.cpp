@@ -377,10 +377,9 @@ int Completion::firstTry(const CompletionFrame& f, std::uint8_t end) const
 // branch holds a completion then depends only on each cell's open edges and the edges it still
 // needs and, at each end of a chain of forced edges, the chain's other end, its nearest number, the
 // way its numbers run, whether a copy lies before that number and the ways the chain may be walked:
-// a completion adds open edges that join
-// the chains into one path, and which joins make one path through every cell with the numbers in
-// order depends on the chains only through their ends, numbers and directions, not on the cells
-// they wind through (whatever the chains, the cells needing no more edges are the same). The order
+// a completion adds open edges that join the chains into one path, and which joins make one path
+// through every cell with the numbers in order depends on the chains only through their ends,
+// numbers and directions, not on the cells they wind through (whatever the chains, the cells needing no more edges are the same). The order
 // of branching and its tie-breaks change only how soon a completion is found, never whether one
 // exists. So a state once searched to the end without a completion has none whenever it, or one
 // differing only inside its chains, comes back in the same call: reached by another order of
@@ -398,14 +397,7 @@ std::uint32_t* Completion::refuted(const CompletionFrame& f)
     std::uint64_t h = 0x9e3779b97f4a7c15u;
     for (int i = 0; i < cellCount_; ++i) {
         const std::uint8_t x = cells_[i];
-        const std::uint32_t needed = static_cast<std::uint32_t>(need(x) - bitCount[f.forced[x]]);
-        std::uint32_t state = f.open[x] | needed << 4;
-        if (needed == 1) {
-            state |= static_cast<std::uint32_t>(f.copy[x]) << 7 | static_cast<std::uint32_t>(f.other[x]) << 8 |
-                     static_cast<std::uint32_t>(f.near[x]) << 16 | static_cast<std::uint32_t>(f.rise[x] + 1) << 24;
-            if (board_.oneWay)
-                state |= static_cast<std::uint32_t>(f.onward[x]) << 26 | static_cast<std::uint32_t>(f.onward[f.other[x]]) << 27;
-        }
+        std::uint32_t state = cellState(f, x);
         // The look-ahead passed on the head's chain, and reads the cells the path leaves behind and
         // the order of the cells on the other chains, which their ends do not tell: its states
         // also hold which cells the head's chain holds and the edges the other chains use.
@@ -416,6 +408,21 @@ std::uint32_t* Completion::refuted(const CompletionFrame& f)
         h ^= h >> 31;
     }
     return tables_.refuted.slot(h);
+}
+
+// A cell's state as a refuted branch's key holds it: its open edges and the edges it still needs
+// and, at a chain's end, what refuted() lists of it; bits 6 and 28 to 31 are left for the callers.
+std::uint32_t Completion::cellState(const CompletionFrame& f, std::uint8_t x) const
+{
+    const std::uint32_t needed = static_cast<std::uint32_t>(need(x) - bitCount[f.forced[x]]);
+    std::uint32_t state = f.open[x] | needed << 4;
+    if (needed == 1) {
+        state |= static_cast<std::uint32_t>(f.copy[x]) << 7 | static_cast<std::uint32_t>(f.other[x]) << 8 |
+                 static_cast<std::uint32_t>(f.near[x]) << 16 | static_cast<std::uint32_t>(f.rise[x] + 1) << 24;
+        if (board_.oneWay)
+            state |= static_cast<std::uint32_t>(f.onward[x]) << 26 | static_cast<std::uint32_t>(f.onward[f.other[x]]) << 27;
+    }
+    return state;
 }
 
 // The slot for the state of f as the look-ahead calls share it, by the board's cells: whether a
@@ -437,15 +444,7 @@ std::uint32_t* Completion::sharedRefuted(const CompletionFrame& f)
             const std::uint32_t needed = static_cast<std::uint32_t>(need(x) - bitCount[f.forced[x]]);
             state = f.open[x] | needed << 4 | 1u << 6 | static_cast<std::uint32_t>(f.near[x]) << 16;
         } else if (at_.free[x] && placeStamp_[x] != stamp_) {
-            const std::uint32_t needed = static_cast<std::uint32_t>(need(x) - bitCount[f.forced[x]]);
-            state = f.open[x] | needed << 4 | static_cast<std::uint32_t>(f.forced[x]) << 28;
-            if (needed == 1) {
-                const std::uint8_t o = f.other[x];
-                state |= static_cast<std::uint32_t>(o) << 8 |
-                         static_cast<std::uint32_t>(f.near[x]) << 16 | static_cast<std::uint32_t>(f.rise[x] + 1) << 24;
-                if (board_.oneWay)
-                    state |= static_cast<std::uint32_t>(f.onward[x]) << 26 | static_cast<std::uint32_t>(f.onward[o]) << 27;
-            }
+            state = cellState(f, x) | static_cast<std::uint32_t>(f.forced[x]) << 28;
         }
         key_[c - 1] = state;
         h = (h ^ (state | static_cast<std::uint64_t>(x) << 32)) * 0xbf58476d1ce4e5b9u;

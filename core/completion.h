@@ -116,7 +116,7 @@ private:
 
     CompletionTables& tables_;              // refuted branch states, and the frontier check
     std::uint32_t key_[maxCells + 1];       // the state of the branch being looked up, by place in cells_
-    int keyLength_ = 0;                     // (or by cell, see sharedRefuted)
+    int keyLength_ = 0;                     // the words of key_ in use: cellCount_, or the board's cells when shared
     std::uint32_t callId_ = 0;              // the number this call's refuted states are stored under
     bool shared_ = false;                   // this call shares its refuted states, see sharedRefuted()
     std::uint32_t sharedCall_ = 0;          // the number the sharing calls store under, 0 until one is made
@@ -152,6 +152,7 @@ private:
     void branch(int depth);
     std::uint8_t nextOnChain(const CompletionFrame& f, std::uint8_t cur, std::uint8_t prev) const;
     void recordWitness(const CompletionFrame& f);
+    std::uint32_t cellState(const CompletionFrame& f, std::uint8_t x) const;
     std::uint32_t* refuted(const CompletionFrame& f);
     std::uint32_t* sharedRefuted(const CompletionFrame& f);
     std::uint32_t nextCall();

@@ -144,7 +144,7 @@ private:
     // Boards of at most this many cells are walked without asking the completion search: their
     // whole tree is smaller than what setting up the questions costs.
     static constexpr int mostCellsWalkedAlone = 9;
-    bool asking_ = true;                    // the walk asks the completion search
+    bool asks() const { return board_.count > mostCellsWalkedAlone; }
 
     std::uint64_t steps_ = 0;
     int solutions_ = 0;
@@ -244,8 +244,7 @@ Walk PathEngine::run(const std::vector<std::uint8_t>& begun)
         solutions_ = 1;
         return Walk::found;
     }
-    asking_ = board_.count > mostCellsWalkedAlone;
-    if (!asking_)
+    if (!asks())
         return counting_ ? extend<true>() : extend<false>();
     if (counting_ && exact_) {
         solutions_ = countCompletions(limit);
@@ -534,7 +533,7 @@ Walk PathEngine::extend()
             if (!counting || ++solutions_ >= limit)
                 return Walk::found;
         } else if (board_.number[n] != board_.top && left_ != 0 && (counting || !deadEnd(cur))) {
-            if (!asking_) {
+            if (!asks()) {
                 descend = true;
             } else if (onWitness) {
                 agreed_ = length_;
