@@ -55,7 +55,7 @@ void RefutedStates::clear()
 }
 
 Completion::Completion(const PathBoard& board, RunBudget& budget, CompletionTables& tables)
-    : board_(board), budget_(budget), tables_(tables), blockCheck_(board)
+    : board_(board), budget_(budget), tables_(tables), blockCheck_(board), rimOrder_(board)
 {
 }
 
@@ -101,7 +101,7 @@ int Completion::count(const PathPosition& position, int limit)
     }
     for (int i = 0; i < cellCount_; ++i)
         pruneEnd(f, cells_[i]);
-    if (!settle(f) || !blocksInLine(f) || !passesLookAhead(f))
+    if (!settle(f) || !blocksInLine(f) || !rimInOrder(f) || !passesLookAhead(f))
         return 0;
     // Two ways of branching take turns with a growing allowance of branches; any run that ends
     // within its allowance has the answer.
@@ -332,7 +332,7 @@ void Completion::branch(int depth)
         else
             drop(g, best, k);
         // The block check reads only which edges are still usable: with none dropped, it holds as before.
-        if (holds && settle(g) && (!dropped_ || blocksInLine(g)) && passesLookAhead(g))
+        if (holds && settle(g) && (!dropped_ || (blocksInLine(g) && rimInOrder(g))) && passesLookAhead(g))
             branch(depth + 1);
         else
             ++failures_[best];

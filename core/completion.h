@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/block_check.h"
+#include "core/rim_order.h"
 #include "core/frontier_check.h"
 #include "core/path_board.h"
 #include "core/zeroed_array.h"
@@ -133,6 +134,7 @@ private:
     std::uint32_t chainMark_[maxCells + 1] = {};
     std::uint32_t chainStamp_ = 0;
     BlockCheck blockCheck_;
+    RimOrder rimOrder_;
 
     int need(std::uint8_t cell) const { return cell == at_.head || cell == board_.end ? 1 : 2; }
     bool settle(CompletionFrame& f);
@@ -142,6 +144,7 @@ private:
     bool force(CompletionFrame& f, std::uint8_t x, int k);
     void drop(CompletionFrame& f, std::uint8_t x, int k);
     bool blocksInLine(const CompletionFrame& f) { return blockCheck_.blocksInLine(at_, f.open, f.forced, cellCount_); }
+    bool rimInOrder(const CompletionFrame& f) { return rimOrder_.holds(at_, f.open, f.forced); }
     bool passesLookAhead(const CompletionFrame& f);
     bool chainsHold(const CompletionFrame& f);
     bool chainHolds(const CompletionFrame& f, std::uint8_t a, bool last);

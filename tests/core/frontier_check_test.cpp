@@ -14,41 +14,20 @@
 #include "tests/support/board_search.h"
 #include "tests/support/puzzle_setup.h"
 #include "tests/support/random_board.h"
+#include "tests/support/random_position.h"
 #include "tests/support/test_seed.h"
 
 using namespace lum;
-using lum::test::addRandomWalls;
 using lum::test::emptyBoard;
 using lum::test::numberAlong;
 using lum::test::numberedBoard;
 using lum::test::placesAlongPath;
+using lum::test::plainCompletes;
+using lum::test::RandomPosition;
+using lum::test::randomPosition;
 using lum::test::testSeed;
 
 namespace {
-
-// Whether some walk from the head through every free cell ends on the end cell, meeting the free
-// numbers in order from `expected` on when they count.
-bool plainCompletes(const PathBoard& b, bool* free, std::uint8_t head, int left, int expected, bool inOrder)
-{
-    for (std::uint8_t y : b.step[head]) {
-        if (y == 0 || !free[y])
-            continue;
-        const int n = b.number[y];
-        if (inOrder && n != 0 && n != expected)
-            continue;
-        if (y == b.end) {
-            if (left == 1)
-                return true;
-            continue;
-        }
-        free[y] = false;
-        const bool done = plainCompletes(b, free, y, left - 1, expected + (inOrder && n == expected), inOrder);
-        free[y] = true;
-        if (done)
-            return true;
-    }
-    return false;
-}
 
 // Whether `cells` is a completion: from the head through every free cell once, each step across an
 // open edge, ending on the end cell, the numbers met in order from `expected` on when they count.
@@ -78,23 +57,6 @@ void loadRoot(PathBoard& b, bool* free)
         free[c] = c != b.start;
 }
 
-// A board of up to 5 x 5 cells with numbers along a random path through every cell, or scattered
-// at random, and now and then a few walls, on both sides of their edge or on one only; false when
-// the numbering check fails.
-bool randomBoard(std::mt19937& rng, std::vector<std::uint8_t>& path)
-{
-    const int w = 3 + static_cast<int>(rng() % 3), h = 3 + static_cast<int>(rng() % 3), n = w * h;
-    emptyBoard(w, h);
-    path = randomPath(w, h, rng);
-    std::vector<int> at = placesAlongPath(n, static_cast<int>(rng() % 7), rng);
-    const bool scattered = rng() % 3 == 0;
-    if (scattered)
-        std::shuffle(at.begin(), at.end(), rng);
-    numberAlong(path, at);
-    addRandomWalls(rng() % 3 == 0 ? static_cast<int>(rng() % 4) : 0, rng);
-    return checkNumbering();
-}
-
 }  // namespace
 
 // Positions along the board's own path, then off it at random, so that many can be completed.
@@ -103,37 +65,17 @@ TEST(FrontierCheck, RandomPositionsMatchAPlainWalk)
     const unsigned seed = testSeed();
     std::mt19937 rng(seed);
     int judged = 0, completable = 0;
-    std::vector<std::uint8_t> path;
     FrontierCheck check;
     for (int round = 0; round < 3000 && !HasFailure(); ++round) {
-        if (!randomBoard(rng, path))
+        RandomPosition p;
+        if (!randomPosition(rng, p))
             continue;
-        PathBoard b;
-        bool free[maxCells + 1] = {};
-        loadRoot(b, free);
-        std::uint8_t head = b.start;
-        int expected = 2, left = b.count - 1;
-        bool alongPath = path[0] == b.start;
-        const int steps = static_cast<int>(rng() % b.count);
-        for (int s = 0; s < steps; ++s) {
-            std::vector<std::uint8_t> ways;
-            alongPath = alongPath && s < steps / 2 && path[s + 1] != b.end;
-            if (alongPath) {
-                ways.push_back(path[s + 1]);
-            } else {
-                for (std::uint8_t y : b.step[head])
-                    if (y != 0 && free[y] && y != b.end && (b.number[y] == 0 || b.number[y] == expected))
-                        ways.push_back(y);
-            }
-            if (ways.empty())
-                break;
-            head = ways[rng() % ways.size()];
-            free[head] = false;
-            --left;
-            expected += b.number[head] == expected;
-        }
+        const PathBoard& b = p.board;
+        bool* const free = p.free;
+        const std::uint8_t head = p.head;
+        const int left = p.left, expected = p.expected;
         for (const bool inOrder : {true, false}) {
-            const PathPosition at{free, head, left, static_cast<std::uint8_t>(expected), inOrder};
+            const PathPosition at = p.at(inOrder);
             const bool plain = plainCompletes(b, free, head, left, expected, inOrder);
             const FrontierCheck::Verdict v = check.judge(b, at);
             ASSERT_NE(v, FrontierCheck::Verdict::tooMany);

@@ -1,0 +1,78 @@
+#include "tests/support/random_position.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/board.h"
+#include "core/checks.h"
+#include "core/random_path.h"
+#include "tests/support/puzzle_setup.h"
+#include "tests/support/random_board.h"
+
+namespace lum::test {
+
+bool randomPosition(std::mt19937& rng, RandomPosition& p)
+{
+    const int w = 3 + static_cast<int>(rng() % 3), h = 3 + static_cast<int>(rng() % 3), n = w * h;
+    emptyBoard(w, h);
+    const std::vector<std::uint8_t> path = randomPath(w, h, rng);
+    std::vector<int> places = placesAlongPath(n, static_cast<int>(rng() % 7), rng);
+    if (rng() % 3 == 0)
+        std::shuffle(places.begin(), places.end(), rng);
+    numberAlong(path, places);
+    addRandomWalls(rng() % 3 == 0 ? static_cast<int>(rng() % 4) : 0, rng);
+    if (!checkNumbering())
+        return false;
+
+    PathBoard& b = p.board;
+    b.load(boardState());
+    for (int c = 0; c <= maxCells; ++c)
+        p.free[c] = c >= 1 && c <= b.count && c != b.start;
+    p.head = b.start;
+    p.expected = 2;
+    p.left = b.count - 1;
+    bool alongPath = path[0] == b.start;
+    const int steps = static_cast<int>(rng() % b.count);
+    for (int s = 0; s < steps; ++s) {
+        std::vector<std::uint8_t> ways;
+        alongPath = alongPath && s < steps / 2 && path[s + 1] != b.end;
+        if (alongPath) {
+            ways.push_back(path[s + 1]);
+        } else {
+            for (std::uint8_t y : b.step[p.head])
+                if (y != 0 && p.free[y] && y != b.end && (b.number[y] == 0 || b.number[y] == p.expected))
+                    ways.push_back(y);
+        }
+        if (ways.empty())
+            break;
+        p.head = ways[rng() % ways.size()];
+        p.free[p.head] = false;
+        --p.left;
+        p.expected += b.number[p.head] == p.expected;
+    }
+    return true;
+}
+
+bool plainCompletes(const PathBoard& b, bool* free, std::uint8_t head, int left, int expected, bool inOrder)
+{
+    for (std::uint8_t y : b.step[head]) {
+        if (y == 0 || !free[y])
+            continue;
+        const int n = b.number[y];
+        if (inOrder && n != 0 && n != expected)
+            continue;
+        if (y == b.end) {
+            if (left == 1)
+                return true;
+            continue;
+        }
+        free[y] = false;
+        const bool done = plainCompletes(b, free, y, left - 1, expected + (inOrder && n == expected), inOrder);
+        free[y] = true;
+        if (done)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace lum::test
