@@ -117,15 +117,16 @@ double largest(const std::vector<double>& v)
 
 // Solves and counts (up to two) every puzzle of the family once: the median and slowest time and
 // node count of each, the runs stopped at the time bound, and the solve's time over the count's on
-// the same board. Times are processor time.
+// the same board. Times are processor time. Each board has a FastSearch of its own, as a run of
+// lum-cli has, so that its figures do not depend on the boards before it.
 void family(benchmark::State& state, std::vector<BenchPuzzle> (*make)())
 {
     const std::vector<BenchPuzzle> puzzles = make();
-    FastSearch search;
     std::vector<double> solveMs, solveNodes, countMs, countNodes, ratio;
     int stopped = 0, solved = 0;
     for (auto _ : state) {
         for (const BenchPuzzle& p : puzzles) {
+            FastSearch search;
             setUp(p);
             const BoardState board = boardState();
             double start = cpuMs();

@@ -28,25 +28,44 @@ std::uint8_t bit(int k)
 
 void RefutedStates::fit(int boardCells)
 {
-    const std::size_t stride = static_cast<std::size_t>(boardCells) + 1;
+    const std::size_t stride = static_cast<std::size_t>(boardCells) + 2;
     if (stride_ != stride) {
         stride_ = stride;
-        make(fewestSlots);
+        slots_ = zeroedArray<std::uint32_t>(fewestSlots * stride_);
+        count_ = fewestSlots;
+        stores_ = 0;
     }
 }
 
-void RefutedStates::make(std::size_t slots)
+bool RefutedStates::holds(std::uint64_t hash, std::uint32_t call, const std::uint32_t* key, int length) const
 {
-    slots_.reset();
-    slots_ = zeroedArray<std::uint32_t>(slots * stride_);
-    count_ = slots;
-    stores_ = 0;
+    const std::uint32_t* s = slot(hash);
+    return s[0] == call && std::memcmp(key, s + 2, static_cast<std::size_t>(length) * sizeof key[0]) == 0;
 }
 
-void RefutedStates::stored()
+void RefutedStates::store(std::uint64_t hash, std::uint32_t call, const std::uint32_t* key, int length)
 {
-    if (++stores_ >= count_ && count_ < mostSlots)
-        make(std::min(count_ * 4, mostSlots));
+    std::uint32_t* s = slot(hash);
+    s[0] = call;
+    s[1] = static_cast<std::uint32_t>(hash);
+    std::copy(key, key + length, s + 2);
+    if (++stores_ * 2 >= count_ && count_ < mostSlots)
+        grow();
+}
+
+// Four times the slots, each state moved to its slot in the new table by its hash; where two meet,
+// the later one stays.
+void RefutedStates::grow()
+{
+    const ZeroedArray<std::uint32_t> old = std::move(slots_);
+    const std::size_t oldCount = count_;
+    count_ = std::min(count_ * 4, mostSlots);
+    slots_ = zeroedArray<std::uint32_t>(count_ * stride_);
+    for (std::size_t i = 0; i < oldCount; ++i) {
+        const std::uint32_t* from = &old[i * stride_];
+        if (from[0] != 0)
+            std::copy(from, from + stride_, slot(from[1]));
+    }
 }
 
 void RefutedStates::clear()
@@ -267,8 +286,7 @@ bool Completion::settle(CompletionFrame& f)
 void Completion::branch(int depth)
 {
     const CompletionFrame& f = tables_.frames[depth];
-    const std::uint32_t* known = refuted(f);
-    if (known[0] == callId_ && std::memcmp(key_, known + 1, keyLength_ * sizeof key_[0]) == 0)
+    if (tables_.refuted.holds(refuted(f), callId_, key_, keyLength_))
         return;
     if (budget_.spend())
         return;
@@ -342,10 +360,7 @@ void Completion::branch(int depth)
     // Both ways searched to the end without a completion: remember the state as refuted. The
     // deeper branches used the key, so it is made again.
     if (found_ == foundBefore) {
-        std::uint32_t* slot = refuted(f);
-        slot[0] = callId_;
-        std::copy(key_, key_ + keyLength_, slot + 1);
-        tables_.refuted.stored();
+        tables_.refuted.store(refuted(f), callId_, key_, keyLength_);
     }
 }
 
@@ -372,7 +387,7 @@ int Completion::firstTry(const CompletionFrame& f, std::uint8_t end) const
     return -1;
 }
 
-// The slot of the table of refuted branch states that the state of f maps to; key_ gets the state.
+// The hash of the state of f for the table of refuted branch states; key_ gets the state.
 // Within one count() call the head, the end, the free cells and the numbers are fixed. Whether a
 // branch holds a completion then depends only on each cell's open edges and the edges it still
 // needs and, at each end of a chain of forced edges, the chain's other end, its nearest number, the
@@ -387,7 +402,7 @@ int Completion::firstTry(const CompletionFrame& f, std::uint8_t end) const
 // every cell and the call it was proved in, so a lookup never takes one state for another; a clash
 // of slots only overwrites. Within a call the cells are the same, so the key lists their states in
 // the call's order of cells; calls that share their states list them by cell (sharedRefuted).
-std::uint32_t* Completion::refuted(const CompletionFrame& f)
+std::uint64_t Completion::refuted(const CompletionFrame& f)
 {
     if (shared_)
         return sharedRefuted(f);
@@ -407,7 +422,7 @@ std::uint32_t* Completion::refuted(const CompletionFrame& f)
         h = (h ^ (state | static_cast<std::uint64_t>(x) << 32)) * 0xbf58476d1ce4e5b9u;
         h ^= h >> 31;
     }
-    return tables_.refuted.slot(h);
+    return h;
 }
 
 // A cell's state as a refuted branch's key holds it: its open edges and the edges it still needs
@@ -425,14 +440,14 @@ std::uint32_t Completion::cellState(const CompletionFrame& f, std::uint8_t x) co
     return state;
 }
 
-// The slot for the state of f as the look-ahead calls share it, by the board's cells: whether a
+// The hash of the state of f as the look-ahead calls share it, by the board's cells: whether a
 // completion that passes the look-ahead exists from a branch depends only on the cells left behind
 // (those before the call and those on the head's chain alike), the tip of the head's chain with its
 // open edges and the number met last, and the free cells' states as refuted() reads them. The
 // look-ahead at the steps still to come reads only which cells are left behind, and with numbers
 // that do not repeat, the number due follows from those cells. So a state refuted in one call
 // answers for every later call of the same run that meets it, from another beginning of the path.
-std::uint32_t* Completion::sharedRefuted(const CompletionFrame& f)
+std::uint64_t Completion::sharedRefuted(const CompletionFrame& f)
 {
     const std::uint8_t tip = lookPath_[headChain(f) - 1];
     keyLength_ = board_.count;
@@ -450,7 +465,7 @@ std::uint32_t* Completion::sharedRefuted(const CompletionFrame& f)
         h = (h ^ (state | static_cast<std::uint64_t>(x) << 32)) * 0xbf58476d1ce4e5b9u;
         h ^= h >> 31;
     }
-    return tables_.refuted.slot(h);
+    return h;
 }
 
 // Whether the head's chain, the path's beginning, passes the look-ahead (see

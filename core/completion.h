@@ -13,22 +13,23 @@ namespace lum {
 
 // The completion search's table of refuted branch states, see Completion::refuted(). A slot holds
 // the count() call a state was proved in (0 for an empty slot; look-ahead calls of one run share a
-// number) and the state of each cell of that call, in the call's order of cells (or by cell, for
-// the shared number). The table begins small and grows as states are stored, so a run touches
-// memory in proportion to its work: a small puzzle's search touches a few pages where a table made
-// at its full size would cost more to map than the search itself.
+// number), the state's hash and the state of each cell of that call, in the call's order of cells
+// (or by cell, for the shared number). The table begins small and grows as states are stored, so a
+// run touches memory in proportion to its work: a small puzzle's search touches a few pages where a
+// table made at its full size would cost more to map than the search itself. A table that grows
+// keeps the states it holds, so the first search of a process proves no state twice.
 class RefutedStates {
 public:
     // Readies the table for calls on a board of `boardCells` cells; a table of another board's
     // size is dropped.
     void fit(int boardCells);
 
-    // The slot that a state with this hash maps to: its call, then the cells' states.
-    std::uint32_t* slot(std::uint64_t hash) { return &slots_[(hash & (count_ - 1)) * stride_]; }
+    // Whether the state with this hash and these cells' states was stored in this call.
+    bool holds(std::uint64_t hash, std::uint32_t call, const std::uint32_t* key, int length) const;
 
-    // A state was stored; the table grows once it has taken as many states as it has slots. The
-    // states of earlier calls are dropped with the old table: they never answer for a later call.
-    void stored();
+    // Stores the state, over whatever its slot held; the table grows once it has taken as many
+    // states as it has slots.
+    void store(std::uint64_t hash, std::uint32_t call, const std::uint32_t* key, int length);
 
     // Empties every slot; for when the call numbers wrap around.
     void clear();
@@ -36,12 +37,13 @@ public:
 private:
     static constexpr std::size_t fewestSlots = 1 << 5;
     static constexpr std::size_t mostSlots = 1 << 15;
-    std::size_t stride_ = 0;  // one word for the call, one per board cell
+    std::size_t stride_ = 0;  // one word for the call, one for the hash, one per board cell
     std::size_t count_ = 0;   // slots, a power of two
     std::size_t stores_ = 0;  // states stored since the table was made
     ZeroedArray<std::uint32_t> slots_;
 
-    void make(std::size_t slots);
+    std::uint32_t* slot(std::uint64_t hash) const { return &slots_[(hash & (count_ - 1)) * stride_]; }
+    void grow();
 };
 
 // The decided and undecided edges at one branch of the search, with the forced chains.
@@ -156,8 +158,8 @@ private:
     std::uint8_t nextOnChain(const CompletionFrame& f, std::uint8_t cur, std::uint8_t prev) const;
     void recordWitness(const CompletionFrame& f);
     std::uint32_t cellState(const CompletionFrame& f, std::uint8_t x) const;
-    std::uint32_t* refuted(const CompletionFrame& f);
-    std::uint32_t* sharedRefuted(const CompletionFrame& f);
+    std::uint64_t refuted(const CompletionFrame& f);
+    std::uint64_t sharedRefuted(const CompletionFrame& f);
     std::uint32_t nextCall();
     int firstTry(const CompletionFrame& f, std::uint8_t end) const;
     std::uint32_t nextRandom();
