@@ -101,6 +101,12 @@ bool FrontierCheck::add(Layer& layer, Way& way, std::uint32_t* trail, std::uint3
         const std::uint8_t id = piece(tag);
         if (id == 0)
             continue;
+        // Where its numbers tell the way a piece is walked, the path leaves it across the crossing
+        // they rise towards: that crossing must allow it, and the other's bit tells nothing.
+        if (!closed(id) && riseOf(tag) < 0)
+            tag &= static_cast<std::uint8_t>(~outward);
+        else if (!closed(id) && riseOf(tag) > 0 && !(tag & outward))
+            return true;
         if (renamed[id] == 0)
             renamed[id] = next++;
         tag = static_cast<std::uint8_t>((tag & 0xF0) | renamed[id]);
