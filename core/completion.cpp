@@ -120,6 +120,7 @@ int Completion::count(const PathPosition& position, int limit)
     }
     for (int i = 0; i < cellCount_; ++i)
         pruneEnd(f, cells_[i]);
+    rimOrder_.take(at_);
     if (!settle(f) || !blocksInLine(f) || !rimInOrder(f) || !passesLookAhead(f))
         return 0;
     // Two ways of branching take turns with a growing allowance of branches; any run that ends

@@ -146,7 +146,7 @@ private:
     bool force(CompletionFrame& f, std::uint8_t x, int k);
     void drop(CompletionFrame& f, std::uint8_t x, int k);
     bool blocksInLine(const CompletionFrame& f) { return blockCheck_.blocksInLine(at_, f.open, f.forced, cellCount_); }
-    bool rimInOrder(const CompletionFrame& f) { return rimOrder_.holds(at_, f.open, f.forced); }
+    bool rimInOrder(const CompletionFrame& f) { return rimOrder_.holds(f.open, f.forced); }
     bool passesLookAhead(const CompletionFrame& f);
     bool chainsHold(const CompletionFrame& f);
     bool chainHolds(const CompletionFrame& f, std::uint8_t a, bool last);

@@ -20,16 +20,21 @@ class RimOrder {
 public:
     explicit RimOrder(const PathBoard& board) : board_(board) {}
 
+    // Takes the head and the numbers due of the position whose branches holds() judges next.
+    void take(const PathPosition& at);
+
     // Whether no two such stretches cross. `open` and `forced` give each cell's undecided edges and
     // the edges the path must use (bit k for compass[k]); the check reads only which are usable.
-    bool holds(const PathPosition& at, const std::uint8_t* open, const std::uint8_t* forced);
+    bool holds(const std::uint8_t* open, const std::uint8_t* forced);
 
 private:
     const PathBoard& board_;
+    std::uint8_t first_ = 0;                 // the first cell left in reading order; 0 for none
+    std::uint8_t order_[maxCells + 1];       // of the head and each number due: its place in the path's order, else 255
+    int ordered_ = 0;                        // cells with an order
     std::uint32_t seen_[maxCells + 1] = {};  // stamp_ for the cells the walk around the rim met
     std::uint32_t stamp_ = 0;
-    std::uint8_t place_[maxCells + 1];       // where the walk first met the cell
-    std::uint8_t cellOf_[256];               // by number: its free cell; 0 for none or for several
+    std::uint8_t placeOf_[maxCells + 1];     // by order: where the walk first met the cell
 };
 
 }  // namespace lum

@@ -75,7 +75,8 @@ TEST(RimOrder, JudgesTheOrderAroundTheRim)
         const int left = b.count - static_cast<int>(c.path.size());
         const PathPosition at{free, head, left, static_cast<std::uint8_t>(expected), c.inOrder};
         RimOrder check(b);
-        EXPECT_EQ(check.holds(at, open, forced), c.holds) << c.what;
+        check.take(at);
+        EXPECT_EQ(check.holds(open, forced), c.holds) << c.what;
         if (!c.holds) {
             EXPECT_FALSE(plainCompletes(b, free, head, left, expected, c.inOrder)) << c.what;
         }
@@ -95,7 +96,8 @@ TEST(RimOrder, RefusesNoPositionThatAPlainWalkCompletes)
         std::uint8_t open[maxCells + 1] = {}, forced[maxCells + 1] = {};
         openEdges(p.board, p.free, p.head, open);
         RimOrder check(p.board);
-        if (check.holds(p.at(true), open, forced))
+        check.take(p.at(true));
+        if (check.holds(open, forced))
             continue;
         ++refused;
         EXPECT_FALSE(plainCompletes(p.board, p.free, p.head, p.left, p.expected, true))
