@@ -65,6 +65,7 @@
 #include "core/fast_search.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "core/completion.h"
@@ -160,7 +161,9 @@ private:
     void enter(std::uint8_t from, std::uint8_t to, std::uint8_t dir);
     void leave(std::uint8_t from, std::uint8_t to);
     void refreshClean();
+    int orderCells(int order, std::uint8_t* cells) const;
     void numberInOrder(int order);
+    void ordersByTour(int* orders) const;
     bool deadEnd(std::uint8_t from) const;
     bool lowerWithinReach(std::uint8_t from);
     bool takeBackBlankBranch();
@@ -306,9 +309,9 @@ void PathEngine::refreshClean()
     }
 }
 
-// The numbers as counted with the copies of sharedNumber_ numbered too, in their order `order` of
-// meeting among the numbers after them (see CopyOrders); refreshClean counts them as before.
-void PathEngine::numberInOrder(int order)
+// The cells of order `order` of meeting the copies of sharedNumber_ among the numbers after them
+// (see CopyOrders), as the path meets them, the highest number's last; their count.
+int PathEngine::orderCells(int order, std::uint8_t* cells) const
 {
     std::uint8_t copyCells[maxCells], numberCells[256] = {};
     int copies = 0;
@@ -321,11 +324,48 @@ void PathEngine::numberInOrder(int order)
     }
     std::uint8_t entries[maxCells];
     sharedOrders_.sequence(order, entries);
+    const int length = copies + sharedOrders_.following;
+    for (int i = 0; i < length; ++i)
+        cells[i] = entries[i] < copies ? copyCells[entries[i]] : numberCells[sharedNumber_ + 1 + entries[i] - copies];
+    cells[length] = numberCells[board_.top];
+    return length + 1;
+}
+
+// The numbers as counted with the copies of sharedNumber_ numbered too, in their order `order`;
+// refreshClean counts them as before.
+void PathEngine::numberInOrder(int order)
+{
+    std::uint8_t cells[maxCells];
+    const int length = orderCells(order, cells);
     std::uint8_t next = static_cast<std::uint8_t>(copiesAfter_ + 1);
-    for (int i = 0; i < copies + sharedOrders_.following; ++i)
-        counted_[entries[i] < copies ? copyCells[entries[i]] : numberCells[sharedNumber_ + 1 + entries[i] - copies]] = next++;
-    counted_[numberCells[board_.top]] = next;
-    countedTop_ = next;
+    for (int i = 0; i < length; ++i)
+        counted_[cells[i]] = next++;
+    countedTop_ = static_cast<std::uint8_t>(next - 1);
+}
+
+// The orders to ask, those whose cells make the shortest tour from the number before the copies
+// first: a path tends to meet near cells one after another, so an order with completions tends to
+// come early, and a question that finds one asks fewer orders.
+void PathEngine::ordersByTour(int* orders) const
+{
+    std::uint8_t from = path_[length_ - 1];
+    for (int k = 0; k < numberedCount_; ++k)
+        if (free_[numbered_[k]] && copiesAfter_ >= expected_ && counted_[numbered_[k]] == copiesAfter_)
+            from = numbered_[k];
+    auto distance = [&](std::uint8_t a, std::uint8_t b) {
+        const int columns = board_.columns;
+        return std::abs((a - 1) / columns - (b - 1) / columns) + std::abs((a - 1) % columns - (b - 1) % columns);
+    };
+    int tour[mostOrders];
+    for (int order = 0; order < sharedOrders_.count; ++order) {
+        std::uint8_t cells[maxCells];
+        const int length = orderCells(order, cells);
+        tour[order] = distance(from, cells[0]);
+        for (int i = 1; i < length; ++i)
+            tour[order] += distance(cells[i - 1], cells[i]);
+        orders[order] = order;
+    }
+    std::stable_sort(orders, orders + sharedOrders_.count, [&](int a, int b) { return tour[a] < tour[b]; });
 }
 
 void PathEngine::enter(std::uint8_t from, std::uint8_t to, std::uint8_t dir)
@@ -380,8 +420,10 @@ int PathEngine::completions(int limit)
     int found = ask(limit, wholeAllowance, true);
     if (!completion_.undecided() || budget_.stopped())
         return found;
-    for (int order = 0; order < sharedOrders_.count && found < limit && !budget_.stopped(); ++order) {
-        numberInOrder(order);
+    int orders[mostOrders];
+    ordersByTour(orders);
+    for (int i = 0; i < sharedOrders_.count && found < limit && !budget_.stopped(); ++i) {
+        numberInOrder(orders[i]);
         found += ask(limit - found, 0, false);
     }
     refreshClean();
