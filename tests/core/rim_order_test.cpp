@@ -11,8 +11,10 @@
 
 #include "core/board.h"
 #include "core/checks.h"
+#include "core/completion.h"
 #include "core/path_board.h"
 #include "core/rim_order.h"
+#include "tests/support/board_search.h"
 #include "tests/support/puzzle_setup.h"
 #include "tests/support/random_position.h"
 #include "tests/support/test_seed.h"
@@ -104,4 +106,24 @@ TEST(RimOrder, RefusesNoPositionThatAPlainWalkCompletes)
             << "seed " << seed << " round " << round;
     }
     EXPECT_GT(refused, 50) << "seed " << seed;
+}
+
+// Inside the completion search the check judges every branch whose edges were dropped: the search's
+// verdict with it against a plain walk.
+TEST(RimOrder, LeavesTheCompletionSearchExact)
+{
+    const unsigned seed = lum::test::testSeed();
+    std::mt19937 rng(seed);
+    int completable = 0;
+    for (int round = 0; round < 3000 && !HasFailure(); ++round) {
+        lum::test::RandomPosition p;
+        if (!lum::test::randomPosition(rng, p))
+            continue;
+        RunBudget budget({});
+        Completion completion(p.board, budget, lum::test::testTables());
+        const bool plain = plainCompletes(p.board, p.free, p.head, p.left, p.expected, true);
+        EXPECT_EQ(completion.count(p.at(true), 1) > 0, plain) << "seed " << seed << " round " << round;
+        completable += plain;
+    }
+    EXPECT_GT(completable, 300) << "seed " << seed;
 }
