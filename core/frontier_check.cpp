@@ -89,11 +89,12 @@ void FrontierCheck::makeTables()
     trail_ = zeroedArray<std::uint32_t>(static_cast<std::size_t>(maxCells + 1) * maxWays_);
     for (Layer& layer : layers_)
         layer.ways = zeroedArray<Way>(maxWays_);
+    staged_ = zeroedArray<Staged>(2 * static_cast<std::size_t>(maxWays_));
 }
 
-// Keeps the way in the layer, with its trail entry, unless an equal one is there; renumbers its
-// pieces first so that equal ways look alike. False when the layer is full.
-bool FrontierCheck::add(Layer& layer, Way& way, std::uint32_t* trail, std::uint32_t entry)
+// Renumbers a way's pieces so that equal ways look alike, and stages it with its trail entry and
+// hash for keepStaged.
+void FrontierCheck::stage(Way& way, std::uint32_t entry)
 {
     std::uint8_t renamed[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, headSide, endSide};
     std::uint8_t next = 1;
@@ -106,7 +107,7 @@ bool FrontierCheck::add(Layer& layer, Way& way, std::uint32_t* trail, std::uint3
         if (!closed(id) && riseOf(tag) < 0)
             tag &= static_cast<std::uint8_t>(~outward);
         else if (!closed(id) && riseOf(tag) > 0 && !(tag & outward))
-            return true;
+            return;
         if (renamed[id] == 0)
             renamed[id] = next++;
         tag = static_cast<std::uint8_t>((tag & 0xF0) | renamed[id]);
@@ -119,20 +120,37 @@ bool FrontierCheck::add(Layer& layer, Way& way, std::uint32_t* trail, std::uint3
         h = (h ^ w) * 0xbf58476d1ce4e5b9u;
         h ^= h >> 29;
     }
-    for (std::uint32_t s = static_cast<std::uint32_t>(h) & fillMask_; ; s = (s + 1) & fillMask_) {
-        Slot& slot = slots_[s];
-        if (slot.filling != filling_) {
-            if (layer.count == maxWays_)
-                return false;
-            slot.filling = filling_;
-            slot.way = static_cast<std::uint32_t>(layer.count) + 1;
-            trail[layer.count] = entry;
-            layer.ways[layer.count++] = way;
-            return true;
+    staged_[stagedCount_++] = {way, entry, static_cast<std::uint32_t>(h)};
+}
+
+// Keeps each staged way in the layer, with its trail entry, unless an equal one is there; false
+// when the layer is full. The slots of the ways a few places ahead are fetched early, so that the
+// table's cache misses overlap.
+bool FrontierCheck::keepStaged(Layer& layer, std::uint32_t* trail)
+{
+    constexpr int ahead = 8;
+    const int count = stagedCount_;
+    stagedCount_ = 0;
+    for (int i = 0; i < count; ++i) {
+        if (i + ahead < count)
+            __builtin_prefetch(&slots_[staged_[i + ahead].hash & fillMask_]);
+        const Staged& staged = staged_[i];
+        for (std::uint32_t s = staged.hash & fillMask_; ; s = (s + 1) & fillMask_) {
+            Slot& slot = slots_[s];
+            if (slot.filling != filling_) {
+                if (layer.count == maxWays_)
+                    return false;
+                slot.filling = filling_;
+                slot.way = static_cast<std::uint32_t>(layer.count) + 1;
+                trail[layer.count] = staged.entry;
+                layer.ways[layer.count++] = staged.way;
+                break;
+            }
+            if (std::memcmp(&layer.ways[slot.way - 1], &staged.way, sizeof staged.way) == 0)
+                break;
         }
-        if (std::memcmp(&layer.ways[slot.way - 1], &way, sizeof way) == 0)
-            return true;
     }
+    return true;
 }
 
 FrontierCheck::Verdict FrontierCheck::judge(const PathBoard& board, const PathPosition& at)
@@ -184,14 +202,14 @@ FrontierCheck::Verdict FrontierCheck::judge(const PathBoard& board, const PathPo
         trailStart_[x] = x == 1 ? 0 : trailStart_[x - 1] + static_cast<std::size_t>(from->count);
         std::uint32_t* const trail = &trail_[trailStart_[x]];
         for (int w = 0; w < from->count; ++w) {
-            const Outcome outcome = advance(cell, from->ways[w], w, *to, trail);
-            if (outcome == Outcome::full)
-                return Verdict::tooMany;
-            if (outcome == Outcome::completed) {
+            if (advance(cell, from->ways[w], w) == Outcome::completed) {
+                stagedCount_ = 0;
                 traceWitness(board, at, x, w);
                 return Verdict::some;
             }
         }
+        if (!keepStaged(*to, trail))
+            return Verdict::tooMany;
         std::swap(from, to);
         if (from->count == 0)
             return Verdict::none;
@@ -199,13 +217,14 @@ FrontierCheck::Verdict FrontierCheck::judge(const PathBoard& board, const PathPo
     return Verdict::none;
 }
 
-// Carries one way across the cell: keeps in `to` every way the cell's edges allow after it.
-FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int wayIndex, Layer& to, std::uint32_t* trail)
+// Carries one way across the cell: stages every way the cell's edges allow after it.
+FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int wayIndex)
 {
     const int column = cell.column, rightPlug = cell.rightPlug;
     auto keep = [&](Way& kept) {
         const std::uint32_t used = (kept.tag[rightPlug] != 0 ? 1u << 30 : 0) | (kept.tag[column] != 0 ? 1u << 31 : 0);
-        return add(to, kept, trail, static_cast<std::uint32_t>(wayIndex) | used) ? Outcome::goOn : Outcome::full;
+        stage(kept, static_cast<std::uint32_t>(wayIndex) | used);
+        return Outcome::goOn;
     };
     // The crossings into the cell leave the line; the ones out of it take their places.
     const std::uint8_t left = way.tag[rightPlug], up = way.tag[column];
@@ -251,8 +270,7 @@ FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int way
             next.near[plug] = near;
             if (otherPlug >= 0)
                 next.tag[otherPlug] = static_cast<std::uint8_t>((next.tag[otherPlug] & ~outward) | (kept & stepsIn ? outward : 0));
-            if (keep(next) == Outcome::full)
-                return Outcome::full;
+            keep(next);
         }
         return Outcome::goOn;
     };

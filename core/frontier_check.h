@@ -64,7 +64,7 @@ private:
         bool last;               // no inside cell comes after it
     };
 
-    enum class Outcome { goOn, full, completed };
+    enum class Outcome { goOn, completed };
 
     struct Layer {
         ZeroedArray<Way> ways;
@@ -91,9 +91,20 @@ private:
     std::size_t trailStart_[maxCells + 1];
     std::uint8_t witness_[maxCells + 1];
 
+    // The ways after the cell being swept, before they are kept once each: a way turns into at most
+    // two.
+    struct Staged {
+        Way way;
+        std::uint32_t entry;  // its trail entry
+        std::uint32_t hash;
+    };
+    ZeroedArray<Staged> staged_;
+    int stagedCount_ = 0;
+
     void makeTables();
-    Outcome advance(const Cell& cell, Way way, int wayIndex, Layer& to, std::uint32_t* trail);
-    bool add(Layer& layer, Way& way, std::uint32_t* trail, std::uint32_t entry);
+    Outcome advance(const Cell& cell, Way way, int wayIndex);
+    void stage(Way& way, std::uint32_t entry);
+    bool keepStaged(Layer& layer, std::uint32_t* trail);
     void traceWitness(const PathBoard& board, const PathPosition& at, int cell, int way);
 };
 
