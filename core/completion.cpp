@@ -26,15 +26,12 @@ std::uint8_t bit(int k)
 
 }  // namespace
 
-void RefutedStates::fit(int boardCells)
+void RefutedStates::start(int boardCells)
 {
-    const std::size_t stride = static_cast<std::size_t>(boardCells) + 2;
-    if (stride_ != stride) {
-        stride_ = stride;
-        slots_ = zeroedArray<std::uint32_t>(fewestSlots * stride_);
-        count_ = fewestSlots;
-        stores_ = 0;
-    }
+    stride_ = static_cast<std::size_t>(boardCells) + 2;
+    slots_ = zeroedArray<std::uint32_t>(fewestSlots * stride_);
+    count_ = fewestSlots;
+    stores_ = 0;
 }
 
 bool RefutedStates::holds(std::uint64_t hash, std::uint32_t call, const std::uint32_t* key, int length) const
@@ -83,7 +80,10 @@ int Completion::count(const PathPosition& position, int limit)
     at_ = position;
     limit_ = limit;
     undecided_ = false;
-    tables_.refuted.fit(board_.count);
+    if (!started_) {
+        tables_.refuted.start(board_.count);
+        started_ = true;
+    }
     callId_ = nextCall();
     // Under the look-ahead with the board's own numbers, the calls share the number of the first of
     // them, and so their refuted states (see sharedRefuted()).

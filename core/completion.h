@@ -14,15 +14,17 @@ namespace lum {
 // The completion search's table of refuted branch states, see Completion::refuted(). A slot holds
 // the count() call a state was proved in (0 for an empty slot; look-ahead calls of one run share a
 // number), the state's hash and the state of each cell of that call, in the call's order of cells
-// (or by cell, for the shared number). The table begins small and grows as states are stored, so a
-// run touches memory in proportion to its work: a small puzzle's search touches a few pages where a
-// table made at its full size would cost more to map than the search itself. A table that grows
-// keeps the states it holds, so the first search of a process proves no state twice.
+// (or by cell, for the shared number). Each run begins with a small table that grows as states are
+// stored, so a run touches memory in proportion to its work: a small puzzle's search touches a few
+// pages where a table made at its full size would cost more to map than the search itself. A table
+// that grows keeps the states it holds, so a run proves no state twice.
 class RefutedStates {
 public:
-    // Readies the table for calls on a board of `boardCells` cells; a table of another board's
-    // size is dropped.
-    void fit(int boardCells);
+    // Empties the table to its first size, for a run on a board of `boardCells` cells. Every run
+    // starts from the same table, so the branches it takes, and the solutions it finds first, do
+    // not depend on the runs before it: the generator makes its puzzles from the counter's, and a
+    // seed must give the same puzzle in every run.
+    void start(int boardCells);
 
     // Whether the state with this hash and these cells' states was stored in this call.
     bool holds(std::uint64_t hash, std::uint32_t call, const std::uint32_t* key, int length) const;
@@ -60,8 +62,8 @@ struct CompletionFrame {
 };
 
 // The completion search's tables, made once by their owner (FastSearch, the grader) and kept from
-// run to run. Calls are numbered across runs, so a state refuted in an earlier run never answers
-// for a later one. One run at a time may use them.
+// run to run; the table of refuted states starts afresh with each run. One run at a time may use
+// them.
 struct CompletionTables {
     RefutedStates refuted;
     std::uint32_t call = 0;
@@ -110,6 +112,7 @@ private:
     std::uint64_t runLeft_ = 0;             // branches this run may still make
     bool cutShort_ = false;                 // this run used up its allowance
     bool undecided_ = false;
+    bool started_ = false;                  // the run's table of refuted states is started
     static constexpr std::uint64_t firstAllowance = 64;
     // From this allowance on, a call asks the frontier check, which settles quickly what branching on
     // edges may take millions of branches to settle: that no completion exists, or where one is hidden.

@@ -97,6 +97,26 @@ TEST(Generate, TheSameSeedGivesTheSamePuzzle)
     EXPECT_NE(a, puzzleText());
 }
 
+// The window keeps one search for all its commands while each run of lum-cli starts a new one: a
+// seed must give the same puzzle either way, whatever the search ran before.
+TEST(Generate, TheSeedGivesTheSamePuzzleWhateverTheSearchRanBefore)
+{
+    const PuzzleRequest r{10, 10, 0, -1};
+    for (const std::uint32_t seed : {1u, 2u, 4u}) {
+        FastSearch fresh, used;
+        std::mt19937 before(99);
+        ASSERT_TRUE(generatePuzzle(r, before, used));
+        std::mt19937 first(seed), second(seed);
+        const std::optional<BoardState> a = generatePuzzle(r, first, fresh);
+        const std::optional<BoardState> b = generatePuzzle(r, second, used);
+        ASSERT_TRUE(a && b) << "seed " << seed;
+        setBoardState(*a);
+        const std::string made = puzzleText();
+        setBoardState(*b);
+        EXPECT_EQ(puzzleText(), made) << "seed " << seed;
+    }
+}
+
 TEST(Generate, TheSeedGivesThePuzzleItAlwaysGave)
 {
     // Seeds name puzzles (lum-cli prints them, the window's caption shows them): a change of the
