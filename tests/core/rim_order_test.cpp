@@ -85,45 +85,33 @@ TEST(RimOrder, JudgesTheOrderAroundTheRim)
     }
 }
 
-// Walls included, on both sides of their edge or on one.
-TEST(RimOrder, RefusesNoPositionThatAPlainWalkCompletes)
+// On random positions, walls included on both sides of their edge or on one: the check alone never
+// refuses a position that a plain walk completes, and the completion search, which asks it at every
+// branch whose edges were dropped, gives the plain walk's verdict.
+TEST(RimOrder, RefusesNothingThatAPlainWalkCompletes)
 {
     const unsigned seed = lum::test::testSeed();
     std::mt19937 rng(seed);
-    int refused = 0;
+    int refused = 0, completable = 0;
     for (int round = 0; round < 3000 && !HasFailure(); ++round) {
         lum::test::RandomPosition p;
         if (!lum::test::randomPosition(rng, p))
             continue;
+        const std::string what = "seed " + std::to_string(seed) + " round " + std::to_string(round);
+        const bool plain = plainCompletes(p.board, p.free, p.head, p.left, p.expected, true);
+        completable += plain;
         std::uint8_t open[maxCells + 1] = {}, forced[maxCells + 1] = {};
         openEdges(p.board, p.free, p.head, open);
         RimOrder check(p.board);
         check.take(p.at(true));
-        if (check.holds(open, forced))
-            continue;
-        ++refused;
-        EXPECT_FALSE(plainCompletes(p.board, p.free, p.head, p.left, p.expected, true))
-            << "seed " << seed << " round " << round;
-    }
-    EXPECT_GT(refused, 50) << "seed " << seed;
-}
-
-// Inside the completion search the check judges every branch whose edges were dropped: the search's
-// verdict with it against a plain walk.
-TEST(RimOrder, LeavesTheCompletionSearchExact)
-{
-    const unsigned seed = lum::test::testSeed();
-    std::mt19937 rng(seed);
-    int completable = 0;
-    for (int round = 0; round < 3000 && !HasFailure(); ++round) {
-        lum::test::RandomPosition p;
-        if (!lum::test::randomPosition(rng, p))
-            continue;
+        if (!check.holds(open, forced)) {
+            ++refused;
+            EXPECT_FALSE(plain) << what;
+        }
         RunBudget budget({});
         Completion completion(p.board, budget, lum::test::testTables());
-        const bool plain = plainCompletes(p.board, p.free, p.head, p.left, p.expected, true);
-        EXPECT_EQ(completion.count(p.at(true), 1) > 0, plain) << "seed " << seed << " round " << round;
-        completable += plain;
+        EXPECT_EQ(completion.count(p.at(true), 1) > 0, plain) << what;
     }
+    EXPECT_GT(refused, 50) << "seed " << seed;
     EXPECT_GT(completable, 300) << "seed " << seed;
 }
