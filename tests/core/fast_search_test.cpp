@@ -262,13 +262,7 @@ TEST(FastSearch, RepeatsAndOneSidedWallsOnLargerBoardsMatchTheSliceSearch)
         const int top = static_cast<int>(at.size());
         if (repeats && top >= 3) {
             const int again = 2 + static_cast<int>(rng() % (top - 2));
-            for (int copies = 1 + static_cast<int>(rng() % 3); copies > 0;) {
-                const int cell = 1 + static_cast<int>(rng() % (w * h));
-                if (cells[cell].number == 0) {
-                    cells[cell].number = static_cast<std::uint8_t>(again);
-                    --copies;
-                }
-            }
+            test::repeatNumber(again, 1 + static_cast<int>(rng() % 3), rng);
         } else if (!repeats) {
             addOneSidedWalls(10, w, h, rng);
         }

@@ -25,6 +25,7 @@ using lum::test::placesAlongPath;
 using lum::test::plainCompletes;
 using lum::test::RandomPosition;
 using lum::test::randomPosition;
+using lum::test::repeatNumber;
 using lum::test::testSeed;
 
 namespace {
@@ -206,13 +207,7 @@ TEST(CopiesAsAWhole, CountAndVerdictMatchTheCountersRules)
         numberAlong(path, places);
         const int top = static_cast<int>(places.size());
         const int shared = 2 + static_cast<int>(rng() % (top - 2));
-        for (int copies = 1 + static_cast<int>(rng() % 2); copies > 0;) {
-            const int c = 1 + static_cast<int>(rng() % (w * h));
-            if (cells[c].number == 0) {
-                cells[c].number = static_cast<std::uint8_t>(shared);
-                --copies;
-            }
-        }
+        repeatNumber(shared, 1 + static_cast<int>(rng() % 2), rng);
         if (!checkNumbering())
             continue;
         PathBoard b;

@@ -24,6 +24,17 @@ void numberAlong(const std::vector<std::uint8_t>& path, const std::vector<int>& 
         cells[path[places[k]]].number = static_cast<std::uint8_t>(k + 1);
 }
 
+void repeatNumber(int number, int copies, std::mt19937& rng)
+{
+    while (copies > 0) {
+        const int cell = 1 + static_cast<int>(rng() % boardCells());
+        if (cells[cell].number == 0) {
+            cells[cell].number = static_cast<std::uint8_t>(number);
+            --copies;
+        }
+    }
+}
+
 void addRandomWalls(int count, std::mt19937& rng)
 {
     for (int k = 0; k < count; ++k) {
