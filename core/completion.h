@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "core/block_check.h"
-#include "core/rim_order.h"
 #include "core/frontier_check.h"
 #include "core/path_board.h"
+#include "core/rim_order.h"
 #include "core/zeroed_array.h"
 
 namespace lum {
@@ -29,8 +29,8 @@ public:
     // Whether the state with this hash and these cells' states was stored in this call.
     bool holds(std::uint64_t hash, std::uint32_t call, const std::uint32_t* key, int length) const;
 
-    // Stores the state, over whatever its slot held; the table grows once it has taken as many
-    // states as it has slots.
+    // Stores the state, over whatever its slot held; the table grows once it has taken half as
+    // many states as it has slots.
     void store(std::uint64_t hash, std::uint32_t call, const std::uint32_t* key, int length);
 
     // Empties every slot; for when the call numbers wrap around.
@@ -41,7 +41,7 @@ private:
     static constexpr std::size_t mostSlots = 1 << 15;
     std::size_t stride_ = 0;  // one word for the call, one for the hash, one per board cell
     std::size_t count_ = 0;   // slots, a power of two
-    std::size_t stores_ = 0;  // states stored since the table was made
+    std::size_t stores_ = 0;  // states stored since the run started it
     ZeroedArray<std::uint32_t> slots_;
 
     std::uint32_t* slot(std::uint64_t hash) const { return &slots_[(hash & (count_ - 1)) * stride_]; }

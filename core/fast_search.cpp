@@ -58,10 +58,10 @@
 // branches have no after-effects; where the counted numbers are its rules exactly, it lets the
 // completion search count.
 //
-// Nothing is allocated while the search runs: the engine and its completion search live on the
-// run's stack, where a later run finds the same pages already mapped (their large tables are made
-// once per FastSearch), and the walk's state (free cells, their free neighbours, the path) is
-// updated step by step.
+// The engine and its completion search live on the run's stack, where a later run finds the same
+// pages already mapped; their large tables are made once per FastSearch, but for the table of
+// refuted states, which each run starts small and grows as it stores (see RefutedStates). The
+// walk's state (free cells, their free neighbours, the path) is updated step by step.
 #include "core/fast_search.h"
 
 #include <algorithm>
