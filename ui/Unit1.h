@@ -311,6 +311,7 @@ public:
     // on. A changed board is saved first if the player wants, and the command goes on once that worked.
     bool offerToSaveChanges();
     void rebuildBoard();          // brings the window in line with a board just read
+    void showCaption();           // "lum: " and the puzzle's name, or "lum:" alone for none
 
     // ---- Puzzle IDs through the clipboard (id_clipboard.cpp).
     void copyPuzzleId();                      // puts the board's puzzle ID on the clipboard

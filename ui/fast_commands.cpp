@@ -156,10 +156,7 @@ void TForm1::warnOfDeadEnd()
 
 bool TForm1::deadEndMarked() const
 {
-    if (deadEndPath.empty() || mode != modePlay || pathHidden)
-        return false;
-    const std::vector<int> path = pathCells();
-    return path.size() >= deadEndPath.size() && std::equal(deadEndPath.begin(), deadEndPath.end(), path.begin());
+    return !deadEndPath.empty() && mode == modePlay && !pathHidden && beginsWith(playerPath(), deadEndPath);
 }
 
 void TForm1::drawDeadEnd(QPainter& painter)

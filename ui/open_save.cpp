@@ -14,15 +14,6 @@
 
 namespace lum {
 
-namespace {
-
-QString captionWithName()
-{
-    return "lum: " + QString::fromStdString(gameName);
-}
-
-}  // namespace
-
 void TForm1::OpenBtnClick()
 {
     if (searching || !offerToSaveChanges())
@@ -91,7 +82,7 @@ bool TForm1::saveToFile()
     switch (savePuzzle(files)) {
     case saveOk:
         msglabel->setText("Game saved.");
-        setWindowTitle(captionWithName());
+        showCaption();
         history->markSaved();
         emit puzzleFileUsed(QString::fromStdString(proposedSaveFile));
         return true;
@@ -118,9 +109,14 @@ bool TForm1::offerToSaveChanges()
     }
 }
 
+void TForm1::showCaption()
+{
+    setWindowTitle(gameName.empty() ? QString("lum:") : "lum: " + QString::fromStdString(gameName));
+}
+
 void TForm1::rebuildBoard()
 {
-    setWindowTitle(captionWithName());
+    showCaption();
     redrawBoard();
     enterPlayMode();
     if (mode == modePlay && startCell != 0 && cells[startCell].outDir != 0)

@@ -29,11 +29,6 @@ constexpr int keepDelayMilliseconds = 200;
 // While the clock runs and nothing else changes, its time is kept this often.
 constexpr int keepClockSeconds = 10;
 
-QString captionOf(const std::string& name)
-{
-    return name.empty() ? QString("lum:") : "lum: " + QString::fromStdString(name);
-}
-
 }  // namespace
 
 PlayerGame::PlayerGame(QMainWindow& window, TForm1& form, const QString& dataFolder)
@@ -100,7 +95,7 @@ bool PlayerGame::start()
         form_.showBoard();
         form_.msglabel->setText("New game.");
     }
-    form_.setWindowTitle(captionOf(state.name));
+    form_.showCaption();
     // Open and the other commands that set a board aside ask about one that no file holds.
     if (state.unsaved)
         form_.history->markUnsaved();
