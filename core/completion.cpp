@@ -130,7 +130,7 @@ int Completion::count(const PathPosition& position, int limit)
             undecided_ = true;
             return 0;
         }
-        if (allowance == frontierCheckAllowance) {
+        if (allowance == frontierAllowance()) {
             const FrontierCheck::Verdict verdict = tables_.frontierCheck.judge(board_, at_);
             if (verdict == FrontierCheck::Verdict::none)
                 return 0;

@@ -116,7 +116,15 @@ private:
     static constexpr std::uint64_t firstAllowance = 64;
     // From this allowance on, a call asks the frontier check, which settles quickly what branching on
     // edges may take millions of branches to settle: that no completion exists, or where one is hidden.
+    // A call that looks for one completion asks it sooner, as the check settles that either way; one
+    // that counts further learns from it only that none exists. Copies counted as a whole multiply
+    // the check's ways: those calls end their allowance before it (see fast_search.cpp).
     static constexpr std::uint64_t frontierCheckAllowance = 2048;
+    static constexpr std::uint64_t frontierCheckAllowanceForOne = 1024;
+    std::uint64_t frontierAllowance() const
+    {
+        return limit_ == 1 && at_.copy == nullptr ? frontierCheckAllowanceForOne : frontierCheckAllowance;
+    }
     std::uint32_t random_ = 2463534242u;    // xorshift state for breaking ties
     std::uint32_t failures_[maxCells + 1] = {};  // refuted branches seen at each cell, over the whole run
 
