@@ -118,7 +118,8 @@ private:
     // edges may take millions of branches to settle: that no completion exists, or where one is hidden.
     // A call that looks for one completion asks it sooner, as the check settles that either way; one
     // that counts further learns from it only that none exists. Copies counted as a whole multiply
-    // the check's ways: those calls end their allowance before it (see fast_search.cpp).
+    // the check's ways: those calls keep the later allowance, and where their orders can be asked
+    // one by one they end before it (see fast_search.cpp).
     static constexpr std::uint64_t frontierCheckAllowance = 2048;
     static constexpr std::uint64_t frontierCheckAllowanceForOne = 1024;
     std::uint64_t frontierAllowance() const

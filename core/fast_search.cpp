@@ -136,8 +136,10 @@ private:
     std::uint8_t sharedNumber_ = 0;         // the number whose copies those are
     CopyOrders sharedOrders_;               // the orders of meeting them, when few enough to ask one by one
     static constexpr int mostOrders = 48;
-    // The allowance of branches for the copies as a whole before their orders are asked one by one.
-    static constexpr std::uint64_t wholeAllowance = 1024;
+    // The allowance of branches for the copies as a whole before their orders are asked one by one:
+    // the question as a whole settles early or not at all, and an order that looks for one
+    // completion soon asks the frontier check, which settles it either way.
+    static constexpr std::uint64_t wholeAllowance = 256;
 
     std::uint8_t witness_[maxCells + 1];    // a solution the walk is following, start first
     int agreed_ = 0;                        // how many cells of the path agree with it
