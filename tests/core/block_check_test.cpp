@@ -11,6 +11,7 @@
 #include "core/checks.h"
 #include "core/path_board.h"
 #include "tests/support/puzzle_setup.h"
+#include "tests/support/random_position.h"
 
 using namespace lum;
 
@@ -53,10 +54,7 @@ TEST(BlockCheck, JudgesTheStartOfTheSearch)
         std::uint8_t open[maxCells + 1] = {}, forced[maxCells + 1] = {};
         for (int x = 1; x <= b.count; ++x)
             free[x] = x != b.start;
-        for (int x = 1; x <= b.count; ++x)
-            for (int k = 0; k < 4; ++k)
-                if (b.link[x][k] != 0)
-                    open[x] |= static_cast<std::uint8_t>(1u << k);
+        lum::test::openEdges(b, free, b.start, open);
         const PathPosition at{free, b.start, b.count - 1, 2, c.inOrder};
         BlockCheck check(b);
         EXPECT_EQ(check.blocksInLine(at, open, forced, b.count), c.inLine) << c.what;

@@ -20,20 +20,10 @@
 #include "tests/support/test_seed.h"
 
 using namespace lum;
+using lum::test::openEdges;
 using lum::test::plainCompletes;
 
 namespace {
-
-// Each cell's edges to the head and the free cells, all undecided.
-void openEdges(const PathBoard& b, const bool* free, std::uint8_t head, std::uint8_t* open)
-{
-    for (int x = 1; x <= b.count; ++x)
-        for (int k = 0; k < 4; ++k) {
-            const std::uint8_t y = b.link[x][k];
-            if (y != 0 && (free[y] || y == head) && (free[x] || x == head))
-                open[x] |= static_cast<std::uint8_t>(1u << k);
-        }
-}
 
 struct RimCase {
     const char* what;

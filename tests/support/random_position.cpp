@@ -53,6 +53,16 @@ bool randomPosition(std::mt19937& rng, RandomPosition& p)
     return true;
 }
 
+void openEdges(const PathBoard& b, const bool* free, std::uint8_t head, std::uint8_t* open)
+{
+    for (int x = 1; x <= b.count; ++x)
+        for (int k = 0; k < 4; ++k) {
+            const std::uint8_t y = b.link[x][k];
+            if (y != 0 && (free[y] || y == head) && (free[x] || x == head))
+                open[x] |= static_cast<std::uint8_t>(1u << k);
+        }
+}
+
 bool plainCompletes(const PathBoard& b, bool* free, std::uint8_t head, int left, int expected, bool inOrder)
 {
     for (std::uint8_t y : b.step[head]) {
