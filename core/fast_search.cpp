@@ -58,8 +58,8 @@
 // branches have no after-effects; where the counted numbers are its rules exactly, it lets the
 // completion search count.
 //
-// The engine and its completion search live on the run's stack, where a later run finds the same
-// pages already mapped; their large tables are made once per FastSearch, but for the table of
+// The engine lives on the run's stack and its completion search on the heap, made only for a board
+// that asks it; a later run finds the same pages already mapped. Their large tables are made once per FastSearch, but for the table of
 // refuted states, which each run starts small and grows as it stores (see RefutedStates). The
 // walk's state (free cells, their free neighbours, the path) is updated step by step.
 #include "core/fast_search.h"
@@ -99,7 +99,7 @@ public:
     std::vector<std::uint8_t> path() const { return {path_, path_ + length_}; }
 
     std::uint64_t steps() const { return steps_; }
-    std::uint64_t branches() const { return completion_.branches(); }
+    std::uint64_t branches() const { return completion_ ? completion_->branches() : 0; }
     int solutions() const { return solutions_; }
     std::vector<std::uint8_t> lastFound() const { return {last_, last_ + lastLength_}; }
 
@@ -109,7 +109,10 @@ private:
     const BoardState& state_;
     PathBoard board_;
     RunBudget budget_;
-    Completion completion_;
+    CompletionTables& tables_;
+    // Made for a board that asks it, off the stack: the engine stays small, so that a small board's
+    // first walk meets no page of the stack touched for the first time, which costs more than the walk.
+    std::unique_ptr<Completion> completion_;
     const bool counting_;
 
     std::uint8_t nearStart_[maxCells + 1];  // 1 when the cell may step onto the start
@@ -176,7 +179,7 @@ private:
 };
 
 PathEngine::PathEngine(const BoardState& state, const SearchLimits& limits, bool counting, CompletionTables& tables)
-    : state_(state), budget_(limits), completion_(board_, budget_, tables), counting_(counting)
+    : state_(state), budget_(limits), tables_(tables), counting_(counting)
 {
 }
 
@@ -251,6 +254,7 @@ Walk PathEngine::run(const std::vector<std::uint8_t>& begun)
     }
     if (!asks())
         return counting_ ? extend<true>() : extend<false>();
+    completion_ = std::make_unique<Completion>(board_, budget_, tables_);
     if (counting_ && exact_) {
         solutions_ = countCompletions(limit);
         return budget_.stopped() ? Walk::stopped : solutions_ >= limit ? Walk::found : Walk::empty;
@@ -420,7 +424,7 @@ int PathEngine::completions(int limit)
     // Copies of a number: as a whole first, within a bounded allowance, where one question settles
     // most positions; else each order of meeting them in turn, which no two completions share.
     int found = ask(limit, wholeAllowance, true);
-    if (!completion_.undecided() || budget_.stopped())
+    if (!completion_->undecided() || budget_.stopped())
         return found;
     int orders[mostOrders];
     ordersByTour(orders);
@@ -453,13 +457,13 @@ int PathEngine::ask(int limit, std::uint64_t mostAllowance, bool whole)
     if (!counting_ && board_.oneWay) {
         position.lookAhead = true;
         position.mostAllowance = lookAheadAllowance;
-        const int found = completion_.count(position, limit);
-        if (!completion_.undecided())
+        const int found = completion_->count(position, limit);
+        if (!completion_->undecided())
             return found;
         position.lookAhead = false;
         position.mostAllowance = mostAllowance;
     }
-    return completion_.count(position, limit);
+    return completion_->count(position, limit);
 }
 
 // Whether a free cell numbered below the expected number can be reached from `from` over free
@@ -528,7 +532,7 @@ int PathEngine::countCompletions(int limit)
     const int found = completions(limit);
     if (found > 0) {
         std::copy(path_, path_ + length_ - 1, last_);
-        std::copy(completion_.witness(), completion_.witness() + left_ + 1, last_ + length_ - 1);
+        std::copy(completion_->witness(), completion_->witness() + left_ + 1, last_ + length_ - 1);
         lastLength_ = board_.count;
     }
     return found;
@@ -537,7 +541,7 @@ int PathEngine::countCompletions(int limit)
 // Adopts the completion search's last path as the solution the walk follows.
 void PathEngine::takeWitness()
 {
-    const std::uint8_t* rest = completion_.witness();
+    const std::uint8_t* rest = completion_->witness();
     for (int i = 0; i < length_; ++i)
         witness_[i] = path_[i];
     for (int i = length_; i < board_.count; ++i)
