@@ -59,9 +59,10 @@
 // completion search count.
 //
 // The engine lives on the run's stack and its completion search on the heap, made only for a board
-// that asks it; a later run finds the same pages already mapped. Their large tables are made once per FastSearch, but for the table of
-// refuted states, which each run starts small and grows as it stores (see RefutedStates). The
-// walk's state (free cells, their free neighbours, the path) is updated step by step.
+// that asks it; a later run finds the same pages already mapped. Their large tables are made once
+// per FastSearch, but for the table of refuted states, which each run starts small and grows as it
+// stores (see RefutedStates). The walk's state (free cells, their free neighbours, the path) is
+// updated step by step.
 #include "core/fast_search.h"
 
 #include <algorithm>
