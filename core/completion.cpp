@@ -134,9 +134,18 @@ int Completion::count(const PathPosition& position, int limit)
             const FrontierCheck::Verdict verdict = tables_.frontierCheck.judge(board_, at_);
             if (verdict == FrontierCheck::Verdict::none)
                 return 0;
-            if (verdict == FrontierCheck::Verdict::some && limit_ == 1 &&
-                (!at_.lookAhead || lookAheadHolds(tables_.frontierCheck.witness(), cellCount_, true, 0))) {
-                std::copy(tables_.frontierCheck.witness(), tables_.frontierCheck.witness() + cellCount_, witness_);
+            // The check counts the completions up to 2, which settles a call that counts that far,
+            // or finds fewer, with the last one found; under the look-ahead, its witness may settle
+            // a call that looks for one.
+            const FrontierCheck& check = tables_.frontierCheck;
+            if (verdict == FrontierCheck::Verdict::some && !at_.lookAhead && (limit_ <= 2 || check.completions() < 2)) {
+                found_ = std::min(limit_, check.completions());
+                const std::uint8_t* last = found_ == 2 ? check.otherWitness() : check.witness();
+                std::copy(last, last + cellCount_, witness_);
+                return found_;
+            }
+            if (verdict == FrontierCheck::Verdict::some && limit_ == 1 && lookAheadHolds(check.witness(), cellCount_, true, 0)) {
+                std::copy(check.witness(), check.witness() + cellCount_, witness_);
                 return found_ = 1;
             }
         }

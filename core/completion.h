@@ -115,11 +115,11 @@ private:
     bool started_ = false;                  // the run's table of refuted states is started
     static constexpr std::uint64_t firstAllowance = 64;
     // From this allowance on, a call asks the frontier check, which settles quickly what branching on
-    // edges may take millions of branches to settle: that no completion exists, or where one is hidden.
-    // A call that looks for one completion asks it sooner, as the check settles that either way; one
-    // that counts further learns from it only that none exists. Copies counted as a whole multiply
-    // the check's ways: those calls keep the later allowance, and where their orders can be asked
-    // one by one they end before it (see fast_search.cpp).
+    // edges may take millions of branches to settle: that no completion exists, or where one or two
+    // are hidden. A call that looks for one completion asks it sooner; one that counts further more
+    // often ends by branching between the two allowances, where the check would cost more. Copies
+    // counted as a whole multiply the check's ways: those calls keep the later allowance, and where
+    // their orders can be asked one by one they end before it (see fast_search.cpp).
     static constexpr std::uint64_t frontierCheckAllowance = 2048;
     static constexpr std::uint64_t frontierCheckAllowanceForOne = 1024;
     std::uint64_t frontierAllowance() const

@@ -8,7 +8,8 @@
 // of the numbers, each piece's number nearest to each crossing and which way its numbers run. That
 // is a Way. Each cell turns every Way into the Ways its edges allow, and two equal Ways are kept
 // once. A completion exists exactly when some cell joins the piece from the head to the piece to the
-// end with no other piece and no cell to come.
+// end with no other piece and no cell to come. Each completion crosses the cells along its own
+// series of Ways, so counting the series that lead to each Way counts the completions.
 //
 // A step crosses no wall when the cell it leaves has none on that edge, so an edge with a wall on
 // one side only may be crossed one way only. A piece ending on the head must be walked away from
@@ -86,7 +87,10 @@ FrontierCheck::FrontierCheck(int maxWays)
 void FrontierCheck::makeTables()
 {
     slots_ = zeroedArray<Slot>(slotMask_ + 1);
-    trail_ = zeroedArray<std::uint32_t>(static_cast<std::size_t>(maxCells + 1) * maxWays_);
+    const std::size_t entries = static_cast<std::size_t>(maxCells + 1) * maxWays_;
+    trail_ = zeroedArray<std::uint32_t>(entries);
+    series_ = zeroedArray<std::uint8_t>(entries);
+    otherTrail_ = zeroedArray<std::uint32_t>(entries);
     for (Layer& layer : layers_)
         layer.ways = zeroedArray<Way>(maxWays_);
     staged_ = zeroedArray<Staged>(2 * static_cast<std::size_t>(maxWays_));
@@ -94,7 +98,7 @@ void FrontierCheck::makeTables()
 
 // Renumbers a way's pieces so that equal ways look alike, and stages it with its trail entry and
 // hash for keepStaged.
-void FrontierCheck::stage(Way& way, std::uint32_t entry)
+void FrontierCheck::stage(Way& way, std::uint32_t entry, std::uint8_t series)
 {
     std::uint8_t renamed[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, headSide, endSide};
     std::uint8_t next = 1;
@@ -120,14 +124,16 @@ void FrontierCheck::stage(Way& way, std::uint32_t entry)
         h = (h ^ w) * 0xbf58476d1ce4e5b9u;
         h ^= h >> 29;
     }
-    staged_[stagedCount_++] = {way, entry, static_cast<std::uint32_t>(h)};
+    staged_[stagedCount_++] = {way, entry, static_cast<std::uint32_t>(h), series};
 }
 
-// Keeps each staged way in the layer, with its trail entry, unless an equal one is there; false
-// when the layer is full. The slots of the ways a few places ahead are fetched early, so that the
-// table's cache misses overlap.
-bool FrontierCheck::keepStaged(Layer& layer, std::uint32_t* trail)
+// Keeps each staged way in the layer after `cell`, with its trail entry, unless an equal one is
+// there, which then counts its series too; false when the layer is full. The slots of the ways a
+// few places ahead are fetched early, so that the table's cache misses overlap.
+bool FrontierCheck::keepStaged(Layer& layer, int cell)
 {
+    std::uint32_t* const trail = &trail_[trailStart_[cell]];
+    std::uint8_t* const series = &series_[trailStart_[cell]];
     constexpr int ahead = 8;
     const int count = stagedCount_;
     stagedCount_ = 0;
@@ -143,11 +149,16 @@ bool FrontierCheck::keepStaged(Layer& layer, std::uint32_t* trail)
                 slot.filling = filling_;
                 slot.way = static_cast<std::uint32_t>(layer.count) + 1;
                 trail[layer.count] = staged.entry;
+                series[layer.count] = staged.series;
                 layer.ways[layer.count++] = staged.way;
                 break;
             }
-            if (std::memcmp(&layer.ways[slot.way - 1], &staged.way, sizeof staged.way) == 0)
+            if (std::memcmp(&layer.ways[slot.way - 1], &staged.way, sizeof staged.way) == 0) {
+                const std::uint32_t kept = slot.way - 1;
+                series[kept] = static_cast<std::uint8_t>(std::min(2, series[kept] + staged.series));
+                otherTrail_[trailStart_[cell] + kept] = staged.entry;
                 break;
+            }
         }
     }
     return true;
@@ -200,15 +211,27 @@ FrontierCheck::Verdict FrontierCheck::judge(const PathBoard& board, const PathPo
         while (fillMask_ < slotMask_ && fillMask_ + 1 < 4u * static_cast<std::uint32_t>(from->count))
             fillMask_ = 2 * fillMask_ + 1;
         trailStart_[x] = x == 1 ? 0 : trailStart_[x - 1] + static_cast<std::size_t>(from->count);
-        std::uint32_t* const trail = &trail_[trailStart_[x]];
+        // Completions end on the last cell only: one through each way that completes it.
+        int first = -1, second = -1, completions = 0;
         for (int w = 0; w < from->count; ++w) {
-            if (advance(cell, from->ways[w], w) == Outcome::completed) {
-                stagedCount_ = 0;
-                traceWitness(board, at, x, w);
-                return Verdict::some;
+            const std::uint8_t series = seriesOf(x - 1, w);
+            if (advance(cell, from->ways[w], w, series) == Outcome::completed) {
+                if (first < 0)
+                    first = w;
+                else if (second < 0)
+                    second = w;
+                completions = std::min(2, completions + series);
             }
         }
-        if (!keepStaged(*to, trail))
+        if (first >= 0) {
+            stagedCount_ = 0;
+            completions_ = completions;
+            traceWitness(board, at, x, first, false, witness_);
+            if (completions == 2)
+                traceWitness(board, at, x, second >= 0 ? second : first, second < 0, otherWitness_);
+            return Verdict::some;
+        }
+        if (!keepStaged(*to, x))
             return Verdict::tooMany;
         std::swap(from, to);
         if (from->count == 0)
@@ -217,13 +240,14 @@ FrontierCheck::Verdict FrontierCheck::judge(const PathBoard& board, const PathPo
     return Verdict::none;
 }
 
-// Carries one way across the cell: stages every way the cell's edges allow after it.
-FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int wayIndex)
+// Carries one way, which `series` series of ways lead to, across the cell: stages every way the
+// cell's edges allow after it.
+FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int wayIndex, std::uint8_t series)
 {
     const int column = cell.column, rightPlug = cell.rightPlug;
     auto keep = [&](Way& kept) {
         const std::uint32_t used = (kept.tag[rightPlug] != 0 ? 1u << 30 : 0) | (kept.tag[column] != 0 ? 1u << 31 : 0);
-        stage(kept, static_cast<std::uint32_t>(wayIndex) | used);
+        stage(kept, static_cast<std::uint32_t>(wayIndex) | used, series);
         return Outcome::goOn;
     };
     // The crossings into the cell leave the line; the ones out of it take their places.
@@ -353,10 +377,20 @@ FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int way
     return keep(way);
 }
 
-// Reads the completion back from the trail: the edges of every cell before `cell`, where the head's
-// piece met the end's, along the ways they came from (they include the edges into `cell`); then
-// follows them from the head.
-void FrontierCheck::traceWitness(const PathBoard& board, const PathPosition& at, int cell, int way)
+// The series of ways that lead to way `way` after cell `cell`, counted up to 2; the one way before
+// the first cell has one.
+std::uint8_t FrontierCheck::seriesOf(int cell, int way) const
+{
+    return cell == 0 ? 1 : series_[trailStart_[cell] + static_cast<std::size_t>(way)];
+}
+
+// Reads a completion back from the trail into `cells`: the edges of every cell before `cell`, where
+// the head's piece met the end's, along the ways they came from (they include the edges into
+// `cell`); then follows them from the head. The way `way` before `cell` leads to it; an `other`
+// completion turns once off the ways the first one came from, where more series lead to a way
+// than through that one.
+void FrontierCheck::traceWitness(const PathBoard& board, const PathPosition& at, int cell, int way, bool other,
+                                 std::uint8_t* cells)
 {
     const int columns = board.columns;
     std::uint8_t joined[maxCells + 1][2] = {};  // the cells joined to each cell, 0 for none
@@ -364,8 +398,14 @@ void FrontierCheck::traceWitness(const PathBoard& board, const PathPosition& at,
         joined[a][joined[a][0] != 0] = static_cast<std::uint8_t>(b);
         joined[b][joined[b][0] != 0] = static_cast<std::uint8_t>(a);
     };
+    bool turned = !other;
     for (int x = cell - 1; x >= 1; --x) {
-        const std::uint32_t entry = trail_[trailStart_[x] + static_cast<std::size_t>(way)];
+        const std::size_t place = trailStart_[x] + static_cast<std::size_t>(way);
+        std::uint32_t entry = trail_[place];
+        if (!turned && series_[place] > seriesOf(x - 1, static_cast<int>(entry & 0x3FFFFFFF))) {
+            entry = otherTrail_[place];
+            turned = true;
+        }
         if (entry >> 30 & 1)
             join(x, x + 1);
         if (entry >> 31 & 1)
@@ -374,12 +414,12 @@ void FrontierCheck::traceWitness(const PathBoard& board, const PathPosition& at,
     }
     std::uint8_t prev = 0, cur = at.head;
     int i = 0;
-    witness_[i++] = cur;
+    cells[i++] = cur;
     while (cur != board.end && i <= maxCells) {
         const std::uint8_t next = joined[cur][0] != prev ? joined[cur][0] : joined[cur][1];
         prev = cur;
         cur = next;
-        witness_[i++] = cur;
+        cells[i++] = cur;
     }
 }
 

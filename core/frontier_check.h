@@ -32,6 +32,12 @@ public:
     // After a verdict of some: the cells of one completion, from the head to the end cell.
     const std::uint8_t* witness() const { return witness_; }
 
+    // After a verdict of some: the position's completions, counted up to 2.
+    int completions() const { return completions_; }
+
+    // When completions() is 2: the cells of a completion other than witness().
+    const std::uint8_t* otherWitness() const { return otherWitness_; }
+
 private:
     static constexpr int plugCount = maxSize + 1;  // an edge down from each column, and one to the right
 
@@ -86,10 +92,16 @@ private:
     // Of each way kept after each cell: the way before the cell it came from (low 30 bits) and
     // whether the cell's edge to the right (bit 30) and down (bit 31) is used. The entries of one
     // cell follow those of the cell before, from trailStart_ on, so a check touches no more of the
-    // table than it fills.
+    // table than it fills. Each completion crosses the cells along one series of ways, so the
+    // series that lead to a way count the completions through it: kept beside each entry, up to 2,
+    // with another way it came from where there are more series than through the first.
     ZeroedArray<std::uint32_t> trail_;
+    ZeroedArray<std::uint8_t> series_;
+    ZeroedArray<std::uint32_t> otherTrail_;
     std::size_t trailStart_[maxCells + 1];
     std::uint8_t witness_[maxCells + 1];
+    std::uint8_t otherWitness_[maxCells + 1];
+    int completions_ = 0;
 
     // The ways after the cell being swept, before they are kept once each: a way turns into at most
     // two.
@@ -97,15 +109,17 @@ private:
         Way way;
         std::uint32_t entry;  // its trail entry
         std::uint32_t hash;
+        std::uint8_t series;  // of the way it came from
     };
     ZeroedArray<Staged> staged_;
     int stagedCount_ = 0;
 
     void makeTables();
-    Outcome advance(const Cell& cell, Way way, int wayIndex);
-    void stage(Way& way, std::uint32_t entry);
-    bool keepStaged(Layer& layer, std::uint32_t* trail);
-    void traceWitness(const PathBoard& board, const PathPosition& at, int cell, int way);
+    Outcome advance(const Cell& cell, Way way, int wayIndex, std::uint8_t series);
+    void stage(Way& way, std::uint32_t entry, std::uint8_t series);
+    bool keepStaged(Layer& layer, int cell);
+    std::uint8_t seriesOf(int cell, int way) const;
+    void traceWitness(const PathBoard& board, const PathPosition& at, int cell, int way, bool other, std::uint8_t* cells);
 };
 
 }  // namespace lum

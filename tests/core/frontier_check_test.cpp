@@ -22,7 +22,7 @@ using lum::test::emptyBoard;
 using lum::test::numberAlong;
 using lum::test::numberedBoard;
 using lum::test::placesAlongPath;
-using lum::test::plainCompletes;
+using lum::test::plainCompletions;
 using lum::test::RandomPosition;
 using lum::test::randomPosition;
 using lum::test::repeatNumber;
@@ -60,12 +60,13 @@ void loadRoot(PathBoard& b, bool* free)
 
 }  // namespace
 
-// Positions along the board's own path, then off it at random, so that many can be completed.
+// Positions along the board's own path, then off it at random, so that many can be completed: the
+// verdict, the count up to 2 and both witnesses against a plain walk.
 TEST(FrontierCheck, RandomPositionsMatchAPlainWalk)
 {
     const unsigned seed = testSeed();
     std::mt19937 rng(seed);
-    int judged = 0, completable = 0;
+    int judged = 0, completable = 0, twice = 0;
     FrontierCheck check;
     for (int round = 0; round < 3000 && !HasFailure(); ++round) {
         RandomPosition p;
@@ -77,21 +78,30 @@ TEST(FrontierCheck, RandomPositionsMatchAPlainWalk)
         const int left = p.left, expected = p.expected;
         for (const bool inOrder : {true, false}) {
             const PathPosition at = p.at(inOrder);
-            const bool plain = plainCompletes(b, free, head, left, expected, inOrder);
+            const int plain = plainCompletions(b, free, head, left, expected, inOrder, 2);
             const FrontierCheck::Verdict v = check.judge(b, at);
             ASSERT_NE(v, FrontierCheck::Verdict::tooMany);
             const std::string what = "seed " + std::to_string(seed) + " round " + std::to_string(round) +
                                      (inOrder ? " in order" : " numbers aside");
-            EXPECT_EQ(v == FrontierCheck::Verdict::some, plain) << what;
+            EXPECT_EQ(v == FrontierCheck::Verdict::some, plain > 0) << what;
             if (v == FrontierCheck::Verdict::some) {
+                EXPECT_EQ(check.completions(), plain) << what;
                 EXPECT_TRUE(isCompletion(b, free, head, left, expected, inOrder, check.witness())) << what;
             }
+            if (v == FrontierCheck::Verdict::some && check.completions() == 2) {
+                const std::uint8_t* first = check.witness();
+                const std::uint8_t* other = check.otherWitness();
+                EXPECT_TRUE(isCompletion(b, free, head, left, expected, inOrder, other)) << what;
+                EXPECT_FALSE(std::equal(first, first + left + 1, other)) << what;
+                ++twice;
+            }
             ++judged;
-            completable += plain;
+            completable += plain > 0;
         }
     }
     EXPECT_GT(judged, 3000) << "seed " << seed;
     EXPECT_GT(completable, 500) << "seed " << seed;
+    EXPECT_GT(twice, 100) << "seed " << seed;
 }
 
 // 10 x 10, 1 in cell 16 and 7 in cell 17, the path so far 16, 6, 5. The stretch from 5 to 7 through
@@ -191,8 +201,8 @@ struct CopiesPosition {
 }  // namespace
 
 // A number put again on one or two more cells, before the path meets it: the completion search's
-// count and the frontier check's verdict with the copies as a whole against the counter's rules
-// walked plainly. A count that matches shows that no path is counted twice or left out.
+// count and the frontier check's verdict and count with the copies as a whole against the counter's
+// rules walked plainly. A count that matches shows that no path is counted twice or left out.
 TEST(CopiesAsAWhole, CountAndVerdictMatchTheCountersRules)
 {
     const unsigned seed = testSeed();
@@ -231,6 +241,9 @@ TEST(CopiesAsAWhole, CountAndVerdictMatchTheCountersRules)
         const FrontierCheck::Verdict verdict = check.judge(b, position.at);
         ASSERT_NE(verdict, FrontierCheck::Verdict::tooMany) << what;
         EXPECT_EQ(verdict == FrontierCheck::Verdict::some, plain > 0) << what;
+        if (verdict == FrontierCheck::Verdict::some) {
+            EXPECT_EQ(check.completions(), std::min(plain, 2L)) << what;
+        }
         ++judged;
         completable += plain > 0;
     }

@@ -21,7 +21,7 @@
 
 using namespace lum;
 using lum::test::openEdges;
-using lum::test::plainCompletes;
+using lum::test::plainCompletions;
 
 namespace {
 
@@ -70,7 +70,7 @@ TEST(RimOrder, JudgesTheOrderAroundTheRim)
         check.take(at);
         EXPECT_EQ(check.holds(open, forced), c.holds) << c.what;
         if (!c.holds) {
-            EXPECT_FALSE(plainCompletes(b, free, head, left, expected, c.inOrder)) << c.what;
+            EXPECT_EQ(plainCompletions(b, free, head, left, expected, c.inOrder, 1), 0) << c.what;
         }
     }
 }
@@ -88,7 +88,7 @@ TEST(RimOrder, RefusesNothingThatAPlainWalkCompletes)
         if (!lum::test::randomPosition(rng, p))
             continue;
         const std::string what = "seed " + std::to_string(seed) + " round " + std::to_string(round);
-        const bool plain = plainCompletes(p.board, p.free, p.head, p.left, p.expected, true);
+        const bool plain = plainCompletions(p.board, p.free, p.head, p.left, p.expected, true, 1) > 0;
         completable += plain;
         std::uint8_t open[maxCells + 1] = {}, forced[maxCells + 1] = {};
         openEdges(p.board, p.free, p.head, open);

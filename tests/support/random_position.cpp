@@ -63,26 +63,25 @@ void openEdges(const PathBoard& b, const bool* free, std::uint8_t head, std::uin
         }
 }
 
-bool plainCompletes(const PathBoard& b, bool* free, std::uint8_t head, int left, int expected, bool inOrder)
+int plainCompletions(const PathBoard& b, bool* free, std::uint8_t head, int left, int expected, bool inOrder,
+                     int limit)
 {
+    int found = 0;
     for (std::uint8_t y : b.step[head]) {
-        if (y == 0 || !free[y])
+        if (y == 0 || !free[y] || found == limit)
             continue;
         const int n = b.number[y];
         if (inOrder && n != 0 && n != expected)
             continue;
         if (y == b.end) {
-            if (left == 1)
-                return true;
+            found += left == 1;
             continue;
         }
         free[y] = false;
-        const bool done = plainCompletes(b, free, y, left - 1, expected + (inOrder && n == expected), inOrder);
+        found += plainCompletions(b, free, y, left - 1, expected + (inOrder && n == expected), inOrder, limit - found);
         free[y] = true;
-        if (done)
-            return true;
     }
-    return false;
+    return found;
 }
 
 }  // namespace lum::test

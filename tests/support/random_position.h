@@ -29,8 +29,9 @@ bool randomPosition(std::mt19937& rng, RandomPosition& p);
 // Each cell's edges to the head and the free cells, all undecided, into `open` (zeroed by the caller).
 void openEdges(const PathBoard& b, const bool* free, std::uint8_t head, std::uint8_t* open);
 
-// Whether some walk from the head through every free cell ends on the end cell, meeting the free
-// numbers in order from `expected` on when they count.
-bool plainCompletes(const PathBoard& b, bool* free, std::uint8_t head, int left, int expected, bool inOrder);
+// The walks from the head through every free cell that end on the end cell, meeting the free
+// numbers in order from `expected` on when they count; counted up to `limit`.
+int plainCompletions(const PathBoard& b, bool* free, std::uint8_t head, int left, int expected, bool inOrder,
+                     int limit);
 
 }  // namespace lum::test
