@@ -25,9 +25,10 @@ namespace lum {
 
 namespace {
 
+// A crossing's partner, in the low four bits of its tag: the other crossing of its piece, plus one,
+// or one of these for a piece that ends on the head or the end cell.
 constexpr std::uint8_t headSide = 14;  // a piece that ends on the head
 constexpr std::uint8_t endSide = 15;   // a piece that ends on the end cell
-constexpr std::uint8_t newPiece = 13;  // a piece begun at this cell, renumbered before it is kept
 constexpr std::uint8_t outward = 64;   // tag bit: the piece may be walked out across this crossing
 // Tag bit: the piece holds a copy that counts as a whole between this crossing and its nearest
 // number, anywhere when it has none (see PathPosition::copy).
@@ -35,14 +36,19 @@ constexpr std::uint8_t copyBit = 128;
 constexpr int toRight = 0;             // compass index of the edge to the next cell in the row
 constexpr int toDown = 3;              // compass index of the edge to the cell below
 
-std::uint8_t piece(std::uint8_t tag)
+std::uint8_t partnerOf(std::uint8_t tag)
 {
     return tag & 15;
 }
 
-bool closed(std::uint8_t id)
+std::uint8_t partnerAt(int plug)
 {
-    return id == headSide || id == endSide;
+    return static_cast<std::uint8_t>(plug + 1);
+}
+
+bool closed(std::uint8_t partner)
+{
+    return partner == headSide || partner == endSide;
 }
 
 bool copyOf(std::uint8_t tag)
@@ -57,10 +63,22 @@ std::int8_t riseOf(std::uint8_t tag)
 }
 
 // A closed piece keeps no outward bit: the way it must be walked is known.
-std::uint8_t makeTag(std::uint8_t id, int rise, bool out, bool copy)
+std::uint8_t makeTag(std::uint8_t partner, int rise, bool out, bool copy)
 {
-    return static_cast<std::uint8_t>(id | (rise > 0 ? 1 : rise < 0 ? 2 : 0) << 4 | (out && !closed(id) ? outward : 0) |
-                                     (copy ? copyBit : 0));
+    return static_cast<std::uint8_t>(partner | (rise > 0 ? 1 : rise < 0 ? 2 : 0) << 4 |
+                                     (out && !closed(partner) ? outward : 0) | (copy ? copyBit : 0));
+}
+
+// Where its numbers tell the way a piece is walked, the path leaves it across the crossing they
+// rise towards: that crossing must allow it, and the other's outward bit tells nothing, so it is
+// cleared. False when the crossing does not allow it.
+bool settle(std::uint8_t& tag)
+{
+    if (closed(partnerOf(tag)))
+        return true;
+    if (riseOf(tag) < 0)
+        tag &= static_cast<std::uint8_t>(~outward);
+    return riseOf(tag) <= 0 || (tag & outward);
 }
 
 // The ways a walk along a piece ending at the cell being swept may go on across an edge of the
@@ -71,9 +89,9 @@ constexpr std::uint8_t stepsIn = 2;
 
 // Of the head, or a piece ending on it: the path leaves it. Of the end cell, or a piece ending on it:
 // the path enters it.
-std::uint8_t walksOfOwnSide(std::uint8_t id)
+std::uint8_t walksOfOwnSide(std::uint8_t side)
 {
-    return id == headSide ? stepsOut : stepsIn;
+    return side == headSide ? stepsOut : stepsIn;
 }
 
 }  // namespace
@@ -96,26 +114,10 @@ void FrontierCheck::makeTables()
     staged_ = zeroedArray<Staged>(2 * static_cast<std::size_t>(maxWays_));
 }
 
-// Renumbers a way's pieces so that equal ways look alike, and stages it with its trail entry and
-// hash for keepStaged.
-void FrontierCheck::stage(Way& way, std::uint32_t entry, std::uint8_t series)
+// Stages a way with its trail entry and hash for keepStaged. Pieces are told apart by their
+// crossings alone, and every tag is settled as it is written, so equal ways look alike as they are.
+void FrontierCheck::stage(const Way& way, std::uint32_t entry, std::uint8_t series)
 {
-    std::uint8_t renamed[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, headSide, endSide};
-    std::uint8_t next = 1;
-    for (std::uint8_t& tag : way.tag) {
-        const std::uint8_t id = piece(tag);
-        if (id == 0)
-            continue;
-        // Where its numbers tell the way a piece is walked, the path leaves it across the crossing
-        // they rise towards: that crossing must allow it, and the other's bit tells nothing.
-        if (!closed(id) && riseOf(tag) < 0)
-            tag &= static_cast<std::uint8_t>(~outward);
-        else if (!closed(id) && riseOf(tag) > 0 && !(tag & outward))
-            return;
-        if (renamed[id] == 0)
-            renamed[id] = next++;
-        tag = static_cast<std::uint8_t>((tag & 0xF0) | renamed[id]);
-    }
     static_assert(sizeof(Way) == 3 * sizeof(std::uint64_t), "a way is hashed as three words");
     std::uint64_t words[3];
     std::memcpy(words, &way, sizeof words);
@@ -261,27 +263,24 @@ FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int way
     if (incoming > cell.need)
         return Outcome::goOn;
 
-    // The other crossing of a piece: the one left once the crossings into the cell are cleared.
-    auto partner = [&](std::uint8_t id) {
-        if (closed(id))
-            return -1;
-        for (int p = 0; p < plugCount; ++p)
-            if (piece(way.tag[p]) == id)
-                return p;
-        return -1;
+    // The other crossing of the piece coming in through a crossing with that tag: none for a piece
+    // that ends on the head or the end cell, or that comes in through both (a loop, turned down below).
+    auto otherCrossing = [&](std::uint8_t tag) {
+        const std::uint8_t partner = partnerOf(tag);
+        const int plug = partner - 1;
+        return closed(partner) || plug == rightPlug || plug == column ? -1 : plug;
     };
-    // Of a piece coming in through a crossing with that tag, whose other crossing is otherPlug (none
-    // when both come into the cell: a loop, turned down below).
+    // Of a piece coming in through a crossing with that tag, whose other crossing is otherPlug.
     auto walksOf = [&](std::uint8_t tag, int otherPlug) {
-        const std::uint8_t id = piece(tag);
-        if (closed(id))
-            return walksOfOwnSide(id);
+        if (closed(partnerOf(tag)))
+            return walksOfOwnSide(partnerOf(tag));
         const bool back = otherPlug >= 0 && (way.tag[otherPlug] & outward);
         return static_cast<std::uint8_t>((tag & outward ? stepsOut : 0) | (back ? stepsIn : 0));
     };
     // Sends the end at the cell out through the right or the down edge, as the room and the walls
-    // allow.
-    auto sendOut = [&](std::uint8_t id, std::uint8_t near, std::int8_t rise, bool copy, std::uint8_t walks, int otherPlug) {
+    // allow: the new crossing and the piece's other crossing, otherPlug, become partners; a piece
+    // without one ends on `side`.
+    auto sendOut = [&](std::uint8_t side, std::uint8_t near, std::int8_t rise, bool copy, std::uint8_t walks, int otherPlug) {
         const int beyond = copyBeyond(near, rise, copy, cell.copiesAfter);
         if (beyond < 0)
             return Outcome::goOn;
@@ -290,11 +289,13 @@ FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int way
             if (kept == 0)
                 continue;
             Way next = way;
-            next.tag[plug] = makeTag(id, rise, kept & stepsOut, beyond != 0);
+            next.tag[plug] = makeTag(otherPlug >= 0 ? partnerAt(otherPlug) : side, rise, kept & stepsOut, beyond != 0);
             next.near[plug] = near;
             if (otherPlug >= 0)
-                next.tag[otherPlug] = static_cast<std::uint8_t>((next.tag[otherPlug] & ~outward) | (kept & stepsIn ? outward : 0));
-            keep(next);
+                next.tag[otherPlug] = static_cast<std::uint8_t>((next.tag[otherPlug] & ~(outward | 15)) |
+                                                                (kept & stepsIn ? outward : 0) | partnerAt(plug));
+            if (settle(next.tag[plug]) && (otherPlug < 0 || settle(next.tag[otherPlug])))
+                keep(next);
         }
         return Outcome::goOn;
     };
@@ -307,8 +308,8 @@ FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int way
         const bool outDown = (cell.passRight & stepsIn) && (cell.passDown & stepsOut);
         if (!outRight && !outDown)
             return Outcome::goOn;
-        way.tag[rightPlug] = makeTag(newPiece, 0, outRight, cell.copy);
-        way.tag[column] = makeTag(newPiece, 0, outDown, cell.copy);
+        way.tag[rightPlug] = makeTag(partnerAt(column), 0, outRight, cell.copy);
+        way.tag[column] = makeTag(partnerAt(rightPlug), 0, outDown, cell.copy);
         way.near[rightPlug] = way.near[column] = cell.number;
         return keep(way);
     }
@@ -320,39 +321,42 @@ FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int way
     const std::uint8_t copiesAfter = cell.copiesAfter;
     if (!numbersJoin(firstNear, riseOf(first), copyOf(first), cell.number, 0, false, copiesAfter, rise))
         return Outcome::goOn;
-    const std::uint8_t id = piece(first);
-    const int firstOther = partner(id);
+    const std::uint8_t firstPartner = partnerOf(first);
+    const int firstOther = otherCrossing(first);
     const std::uint8_t firstWalks = walksOf(first, firstOther);
     // A far end of a piece without numbers reaches whatever the cell holds, as joinPieces keeps it;
-    // false when that puts a copy where none may lie.
-    auto reach = [&](int plug, std::uint8_t id, std::int8_t rise, bool out, std::uint8_t near, bool copy) {
+    // false when that puts a copy where none may lie. The far end gets `partner`.
+    auto reach = [&](int plug, std::uint8_t partner, std::int8_t rise, bool out, std::uint8_t near, bool copy) {
         const bool copied = copyOf(way.tag[plug]) || (way.near[plug] == 0 && copy);
         if (way.near[plug] == 0)
             way.near[plug] = near;
         const int beyond = copyBeyond(way.near[plug], rise, copied, copiesAfter);
-        way.tag[plug] = makeTag(id, rise, out, beyond > 0);
-        return beyond >= 0;
+        way.tag[plug] = makeTag(partner, rise, out, beyond > 0);
+        return beyond >= 0 && settle(way.tag[plug]);
     };
-    if (firstOther >= 0 && !reach(firstOther, id, static_cast<std::int8_t>(-rise), firstWalks & stepsIn, cell.number, cell.copy))
+    // Its far end keeps its partner until it is sent out or joined.
+    if (firstOther >= 0 && !reach(firstOther, partnerOf(way.tag[firstOther]), static_cast<std::int8_t>(-rise),
+                                  firstWalks & stepsIn, cell.number, cell.copy))
         return Outcome::goOn;
     const std::uint8_t atNear = cell.number != 0 ? cell.number : firstNear;
     const bool atCopy = cell.number == 0 && (copyOf(first) || cell.copy);
     if (incoming == 1 && cell.need == 2)
-        return sendOut(id, atNear, rise, atCopy, firstWalks, firstOther);
+        return sendOut(firstPartner, atNear, rise, atCopy, firstWalks, firstOther);
 
     // The piece ends at the cell: on the head or the end cell, or joined to the second piece coming in.
-    std::uint8_t otherId = cell.ownSide;
+    std::uint8_t secondPartner = cell.ownSide;
     std::uint8_t otherNear = 0;
     bool otherCopy = false;
     int secondOther = -1;
     std::uint8_t secondWalks = walksOfOwnSide(cell.ownSide);
     if (incoming == 2) {
-        otherId = piece(up);
-        if (otherId == id || !numbersJoin(atNear, rise, atCopy, upNear, riseOf(up), copyOf(up), copiesAfter, rise))
-            return Outcome::goOn;  // a loop, or numbers out of order
+        secondPartner = partnerOf(up);
+        const bool loop = firstPartner == partnerAt(column);
+        if (loop || !numbersJoin(atNear, rise, atCopy, upNear, riseOf(up), copyOf(up), copiesAfter, rise))
+            return Outcome::goOn;  // numbers out of order
         otherNear = upNear;
         otherCopy = copyOf(up);
-        secondOther = partner(otherId);
+        secondOther = otherCrossing(up);
         secondWalks = walksOf(up, secondOther);
     }
     // The joined piece may be walked from the first piece's other end to the second's, or back.
@@ -360,8 +364,8 @@ FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int way
     const bool back = (secondWalks & stepsOut) && (firstWalks & stepsIn);
     if (!forth && !back)
         return Outcome::goOn;
-    const bool firstClosed = closed(id);
-    const bool otherClosed = closed(otherId);
+    const bool firstClosed = closed(firstPartner);
+    const bool otherClosed = closed(secondPartner);
     if (firstClosed && otherClosed) {
         // One path from the head to the end: a completion if nothing else is left.
         bool alone = cell.last;
@@ -369,10 +373,13 @@ FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int way
             alone = alone && tag == 0;
         return alone ? Outcome::completed : Outcome::goOn;
     }
-    // The joined piece: its far ends take the id (a closed side wins) and their nearest numbers.
-    if (secondOther >= 0 && !reach(secondOther, firstClosed || firstOther >= 0 ? id : otherId, rise, forth, atNear, atCopy))
+    // The joined piece: its far ends become partners, or end on the closed side, and take their
+    // nearest numbers.
+    if (secondOther >= 0 &&
+        !reach(secondOther, firstClosed ? firstPartner : partnerAt(firstOther), rise, forth, atNear, atCopy))
         return Outcome::goOn;
-    if (firstOther >= 0 && !reach(firstOther, otherClosed ? otherId : id, static_cast<std::int8_t>(-rise), back, otherNear, otherCopy))
+    if (firstOther >= 0 && !reach(firstOther, otherClosed ? secondPartner : partnerAt(secondOther),
+                                  static_cast<std::int8_t>(-rise), back, otherNear, otherCopy))
         return Outcome::goOn;
     return keep(way);
 }

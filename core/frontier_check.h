@@ -41,8 +41,9 @@ public:
 private:
     static constexpr int plugCount = maxSize + 1;  // an edge down from each column, and one to the right
 
-    // One way of crossing the line. tag: 0 for no crossing, else the piece in the low four bits
-    // (headSide or endSide for a piece that already ends on the head or the end cell), how its
+    // One way of crossing the line. tag: 0 for no crossing, else in the low four bits the other
+    // crossing of its piece, plus one (headSide or endSide for a piece that already ends on the
+    // head or the end cell, which has no other), so that equal ways are equal bytes; how its
     // numbers run towards this crossing in the next two, in the next one, for a piece not yet
     // ending on the head or the end cell, whether it may be walked from its other crossing out
     // across this one (an edge with a wall on one side only may be crossed one way only), and in the
@@ -116,7 +117,7 @@ private:
 
     void makeTables();
     Outcome advance(const Cell& cell, Way way, int wayIndex, std::uint8_t series);
-    void stage(Way& way, std::uint32_t entry, std::uint8_t series);
+    void stage(const Way& way, std::uint32_t entry, std::uint8_t series);
     bool keepStaged(Layer& layer, int cell);
     std::uint8_t seriesOf(int cell, int way) const;
     void traceWitness(const PathBoard& board, const PathPosition& at, int cell, int way, bool other, std::uint8_t* cells);
