@@ -346,6 +346,27 @@ TEST(FastSearch, CounterOnOpenBoards)
     }
 }
 
+// 10 x 10 with sixteen walls on one side only, where branching on edges took some 100,000 branches
+// to find two solutions: the frontier check counts them within its allowance, and the second one it
+// hands over, the last found, is a solution.
+TEST(FastSearch, ACountOfTwoSettledByTheFrontierCheck)
+{
+    numberedBoard(10, 10, {{89, 1}, {95, 2}, {53, 3}, {65, 4}, {9, 5}, {70, 6}});
+    const std::pair<int, std::uint8_t> walls[] = {
+        {16, dirUp}, {89, dirUp}, {12, dirRight}, {39, dirRight}, {35, dirLeft}, {50, dirDown},
+        {83, dirRight}, {82, dirRight}, {74, dirDown}, {82, dirLeft}, {99, dirUp}, {1, dirDown},
+        {53, dirDown}, {44, dirUp}, {46, dirDown}, {94, dirRight}};
+    for (auto [cell, dir] : walls)
+        addWall(cell, dir, WallSides::cellOnly);
+    ASSERT_TRUE(checkNumbering());
+    SearchLimits limits;
+    limits.maxNodes = 20000;
+    const SolutionCount count = countBoard(2, limits);
+    EXPECT_FALSE(count.stopped);
+    EXPECT_EQ(count.found, 2);
+    EXPECT_EQ(lum::test::testSearch().solveFrom(boardState(), count.lastFound).outcome, SearchOutcome::solved);
+}
+
 TEST(FastSearch, ANodeBoundStopsWithThePathSoFar)
 {
     numberedBoard(7, 7, {{1, 1}, {3, 2}});
