@@ -138,15 +138,17 @@ int Completion::count(const PathPosition& position, int limit)
             // or finds fewer, with the last one found; under the look-ahead, its witness may settle
             // a call that looks for one.
             const FrontierCheck& check = tables_.frontierCheck;
-            if (verdict == FrontierCheck::Verdict::some && !at_.lookAhead && (limit_ <= 2 || check.completions() < 2)) {
-                found_ = std::min(limit_, check.completions());
-                const std::uint8_t* last = found_ == 2 ? check.otherWitness() : check.witness();
-                std::copy(last, last + cellCount_, witness_);
-                return found_;
-            }
-            if (verdict == FrontierCheck::Verdict::some && limit_ == 1 && lookAheadHolds(check.witness(), cellCount_, true, 0)) {
-                std::copy(check.witness(), check.witness() + cellCount_, witness_);
-                return found_ = 1;
+            if (verdict == FrontierCheck::Verdict::some) {
+                if (!at_.lookAhead && (limit_ <= 2 || check.completions() < 2)) {
+                    found_ = std::min(limit_, check.completions());
+                    const std::uint8_t* last = found_ == 2 ? check.otherWitness() : check.witness();
+                    std::copy(last, last + cellCount_, witness_);
+                    return found_;
+                }
+                if (at_.lookAhead && limit_ == 1 && lookAheadHolds(check.witness(), cellCount_, true, 0)) {
+                    std::copy(check.witness(), check.witness() + cellCount_, witness_);
+                    return found_ = 1;
+                }
             }
         }
         for (const bool later : {false, true}) {

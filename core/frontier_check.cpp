@@ -136,6 +136,7 @@ bool FrontierCheck::keepStaged(Layer& layer, int cell)
 {
     std::uint32_t* const trail = &trail_[trailStart_[cell]];
     std::uint8_t* const series = &series_[trailStart_[cell]];
+    std::uint32_t* const otherTrail = &otherTrail_[trailStart_[cell]];
     constexpr int ahead = 8;
     const int count = stagedCount_;
     stagedCount_ = 0;
@@ -158,7 +159,7 @@ bool FrontierCheck::keepStaged(Layer& layer, int cell)
             if (std::memcmp(&layer.ways[slot.way - 1], &staged.way, sizeof staged.way) == 0) {
                 const std::uint32_t kept = slot.way - 1;
                 series[kept] = static_cast<std::uint8_t>(std::min(2, series[kept] + staged.series));
-                otherTrail_[trailStart_[cell] + kept] = staged.entry;
+                otherTrail[kept] = staged.entry;
                 break;
             }
         }

@@ -85,15 +85,15 @@ TEST(FrontierCheck, RandomPositionsMatchAPlainWalk)
                                      (inOrder ? " in order" : " numbers aside");
             EXPECT_EQ(v == FrontierCheck::Verdict::some, plain > 0) << what;
             if (v == FrontierCheck::Verdict::some) {
-                EXPECT_EQ(check.completions(), plain) << what;
-                EXPECT_TRUE(isCompletion(b, free, head, left, expected, inOrder, check.witness())) << what;
-            }
-            if (v == FrontierCheck::Verdict::some && check.completions() == 2) {
                 const std::uint8_t* first = check.witness();
-                const std::uint8_t* other = check.otherWitness();
-                EXPECT_TRUE(isCompletion(b, free, head, left, expected, inOrder, other)) << what;
-                EXPECT_FALSE(std::equal(first, first + left + 1, other)) << what;
-                ++twice;
+                EXPECT_EQ(check.completions(), plain) << what;
+                EXPECT_TRUE(isCompletion(b, free, head, left, expected, inOrder, first)) << what;
+                if (check.completions() == 2) {
+                    const std::uint8_t* other = check.otherWitness();
+                    EXPECT_TRUE(isCompletion(b, free, head, left, expected, inOrder, other)) << what;
+                    EXPECT_FALSE(std::equal(first, first + left + 1, other)) << what;
+                    ++twice;
+                }
             }
             ++judged;
             completable += plain > 0;
