@@ -126,12 +126,18 @@ int Completion::count(const PathPosition& position, int limit)
     // Two ways of branching take turns with a growing allowance of branches; any run that ends
     // within its allowance has the answer.
     for (std::uint64_t allowance = firstAllowance; ; allowance *= 2) {
-        if (at_.mostAllowance != 0 && allowance > at_.mostAllowance) {
-            undecided_ = true;
-            return 0;
-        }
-        if (allowance == frontierAllowance()) {
-            const FrontierCheck::Verdict verdict = tables_.frontierCheck.judge(board_, at_);
+        const bool spent = at_.mostAllowance != 0 && allowance > at_.mostAllowance;
+        // A bounded question under the look-ahead that its allowance leaves open goes to the
+        // frontier check, which follows the look-ahead where it may turn a completion down (see
+        // look_ahead_order.h), as far as the run's credit goes.
+        const bool bounded = at_.lookAhead && at_.mostAllowance != 0;
+        const std::uint64_t credit = sweptPerNode * budget_.used();
+        const std::uint64_t mostSwept = bounded && credit > lookAheadSwept_ ? credit - lookAheadSwept_ : 0;
+        if (bounded ? spent && mostSwept >= fewestSwept : allowance == frontierAllowance()) {
+            const FrontierCheck::Verdict verdict =
+                tables_.frontierCheck.judge(board_, at_, bounded ? &budget_ : nullptr, mostSwept);
+            if (bounded)
+                lookAheadSwept_ += tables_.frontierCheck.swept();
             if (verdict == FrontierCheck::Verdict::none)
                 return 0;
             // The check counts the completions up to 2, which settles a call that counts that far,
@@ -150,6 +156,10 @@ int Completion::count(const PathPosition& position, int limit)
                     return found_ = 1;
                 }
             }
+        }
+        if (spent) {
+            undecided_ = true;
+            return 0;
         }
         for (const bool later : {false, true}) {
             // In the order of tries, the walk from the head goes first and with the whole allowance;

@@ -126,6 +126,15 @@ private:
     {
         return limit_ == 1 && at_.copy == nullptr ? frontierCheckAllowanceForOne : frontierCheckAllowance;
     }
+    // A question under the look-ahead that its allowance leaves open asks the frontier check under
+    // the look-ahead too, whose ways cost several times a plain check's. The run pays for them out
+    // of a credit of this many ways swept for every node it has taken, so that on a board where the
+    // walk settles its questions soon the checks stay small, while a board whose walk strays into
+    // long refusals earns checks that settle them at once. A check that outgrows the credit left is
+    // undecided.
+    static constexpr std::uint64_t sweptPerNode = 200;
+    static constexpr std::uint64_t fewestSwept = 1000;  // a smaller credit asks no check
+    std::uint64_t lookAheadSwept_ = 0;       // ways swept so far by this run's checks under the look-ahead
     std::uint32_t random_ = 2463534242u;    // xorshift state for breaking ties
     std::uint32_t failures_[maxCells + 1] = {};  // refuted branches seen at each cell, over the whole run
 

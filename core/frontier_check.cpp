@@ -20,36 +20,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace lum {
 
 namespace {
 
-// A crossing's partner, in the low four bits of its tag: the other crossing of its piece, plus one,
-// or one of these for a piece that ends on the head or the end cell.
-constexpr std::uint8_t headSide = 14;  // a piece that ends on the head
-constexpr std::uint8_t endSide = 15;   // a piece that ends on the end cell
 constexpr std::uint8_t outward = 64;   // tag bit: the piece may be walked out across this crossing
 // Tag bit: the piece holds a copy that counts as a whole between this crossing and its nearest
 // number, anywhere when it has none (see PathPosition::copy).
 constexpr std::uint8_t copyBit = 128;
 constexpr int toRight = 0;             // compass index of the edge to the next cell in the row
 constexpr int toDown = 3;              // compass index of the edge to the cell below
-
-std::uint8_t partnerOf(std::uint8_t tag)
-{
-    return tag & 15;
-}
-
-std::uint8_t partnerAt(int plug)
-{
-    return static_cast<std::uint8_t>(plug + 1);
-}
-
-bool closed(std::uint8_t partner)
-{
-    return partner == headSide || partner == endSide;
-}
 
 bool copyOf(std::uint8_t tag)
 {
@@ -109,31 +91,50 @@ void FrontierCheck::makeTables()
     trail_ = zeroedArray<std::uint32_t>(entries);
     series_ = zeroedArray<std::uint8_t>(entries);
     otherTrail_ = zeroedArray<std::uint32_t>(entries);
-    for (Layer& layer : layers_)
-        layer.ways = zeroedArray<Way>(maxWays_);
-    staged_ = zeroedArray<Staged>(2 * static_cast<std::size_t>(maxWays_));
+}
+
+// Each kind of way gets its layers when first swept: a board without walls on one side only never
+// sweeps the marked ways.
+template <class W>
+FrontierCheck::Sheets<W>& FrontierCheck::sheets()
+{
+    Sheets<W>& made = [this]() -> Sheets<W>& {
+        if constexpr (std::is_same_v<W, MarkedWay>)
+            return marked_;
+        else
+            return plain_;
+    }();
+    if (!made.staged) {
+        for (Layer<W>& layer : made.layers)
+            layer.ways = zeroedArray<W>(maxWays_);
+        made.staged = zeroedArray<Staged<W>>(2 * static_cast<std::size_t>(maxWays_));
+    }
+    return made;
 }
 
 // Stages a way with its trail entry and hash for keepStaged. Pieces are told apart by their
 // crossings alone, and every tag is settled as it is written, so equal ways look alike as they are.
-void FrontierCheck::stage(const Way& way, std::uint32_t entry, std::uint8_t series)
+template <class W>
+void FrontierCheck::stage(const W& way, std::uint32_t entry, std::uint8_t series)
 {
-    static_assert(sizeof(Way) == 3 * sizeof(std::uint64_t), "a way is hashed as three words");
-    std::uint64_t words[3];
+    static_assert(sizeof(W) % sizeof(std::uint64_t) == 0, "a way is hashed as whole words");
+    std::uint64_t words[sizeof(W) / sizeof(std::uint64_t)];
     std::memcpy(words, &way, sizeof words);
     std::uint64_t h = 0x9e3779b97f4a7c15u;
     for (std::uint64_t w : words) {
         h = (h ^ w) * 0xbf58476d1ce4e5b9u;
         h ^= h >> 29;
     }
-    staged_[stagedCount_++] = {way, entry, static_cast<std::uint32_t>(h), series};
+    sheets<W>().staged[stagedCount_++] = {way, entry, static_cast<std::uint32_t>(h), series};
 }
 
 // Keeps each staged way in the layer after `cell`, with its trail entry, unless an equal one is
 // there, which then counts its series too; false when the layer is full. The slots of the ways a
 // few places ahead are fetched early, so that the table's cache misses overlap.
-bool FrontierCheck::keepStaged(Layer& layer, int cell)
+template <class W>
+bool FrontierCheck::keepStaged(Layer<W>& layer, int cell)
 {
+    const ZeroedArray<Staged<W>>& table = sheets<W>().staged;
     std::uint32_t* const trail = &trail_[trailStart_[cell]];
     std::uint8_t* const series = &series_[trailStart_[cell]];
     std::uint32_t* const otherTrail = &otherTrail_[trailStart_[cell]];
@@ -142,8 +143,8 @@ bool FrontierCheck::keepStaged(Layer& layer, int cell)
     stagedCount_ = 0;
     for (int i = 0; i < count; ++i) {
         if (i + ahead < count)
-            __builtin_prefetch(&slots_[staged_[i + ahead].hash & fillMask_]);
-        const Staged& staged = staged_[i];
+            __builtin_prefetch(&slots_[table[i + ahead].hash & fillMask_]);
+        const Staged<W>& staged = table[i];
         for (std::uint32_t s = staged.hash & fillMask_; ; s = (s + 1) & fillMask_) {
             Slot& slot = slots_[s];
             if (slot.filling != filling_) {
@@ -167,21 +168,36 @@ bool FrontierCheck::keepStaged(Layer& layer, int cell)
     return true;
 }
 
-FrontierCheck::Verdict FrontierCheck::judge(const PathBoard& board, const PathPosition& at)
+FrontierCheck::Verdict FrontierCheck::judge(const PathBoard& board, const PathPosition& at, RunBudget* budget,
+                                            std::uint64_t mostSwept)
 {
     if (!trail_)
         makeTables();
+    swept_ = 0;
+    if (!at.lookAhead || !board.oneWay)
+        return sweep<Way>(board, at, budget, mostSwept);
+    order_.setUp(board, at);
+    return sweep<MarkedWay>(board, at, budget, mostSwept);
+}
+
+template <class W>
+FrontierCheck::Verdict FrontierCheck::sweep(const PathBoard& board, const PathPosition& at, RunBudget* budget,
+                                            std::uint64_t mostSwept)
+{
     auto covered = [&](int c) { return c != 0 && (at.free[c] || c == at.head); };
     int toCome = 0;
     for (int c = 1; c <= board.count; ++c)
         toCome += covered(c);
 
-    Layer* from = &layers_[0];
-    Layer* to = &layers_[1];
+    Layer<W>* from = &sheets<W>().layers[0];
+    Layer<W>* to = &sheets<W>().layers[1];
     from->count = 1;
-    std::memset(&from->ways[0], 0, sizeof(Way));
+    std::memset(static_cast<void*>(&from->ways[0]), 0, sizeof(W));
     for (int x = 1; x <= board.count; ++x) {
+        if ((mostSwept != 0 && swept_ > mostSwept) || (budget != nullptr && budget->interrupted()))
+            return Verdict::tooMany;
         Cell cell;
+        cell.index = x;
         cell.column = (x - 1) % board.columns;
         cell.rightPlug = board.columns;
         cell.inside = covered(x);
@@ -237,6 +253,7 @@ FrontierCheck::Verdict FrontierCheck::judge(const PathBoard& board, const PathPo
         if (!keepStaged(*to, x))
             return Verdict::tooMany;
         std::swap(from, to);
+        swept_ += static_cast<std::uint64_t>(from->count);
         if (from->count == 0)
             return Verdict::none;
     }
@@ -245,10 +262,16 @@ FrontierCheck::Verdict FrontierCheck::judge(const PathBoard& board, const PathPo
 
 // Carries one way, which `series` series of ways lead to, across the cell: stages every way the
 // cell's edges allow after it.
-FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int wayIndex, std::uint8_t series)
+template <class W>
+FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, W way, int wayIndex, std::uint8_t series)
 {
     const int column = cell.column, rightPlug = cell.rightPlug;
-    auto keep = [&](Way& kept) {
+    std::uint8_t before[plugCount];
+    if constexpr (std::is_same_v<W, MarkedWay>)
+        std::memcpy(before, way.tag, sizeof before);
+    auto keep = [&](W& kept) {
+        if (!carries(cell, before, kept))
+            return Outcome::goOn;
         const std::uint32_t used = (kept.tag[rightPlug] != 0 ? 1u << 30 : 0) | (kept.tag[column] != 0 ? 1u << 31 : 0);
         stage(kept, static_cast<std::uint32_t>(wayIndex) | used, series);
         return Outcome::goOn;
@@ -289,7 +312,7 @@ FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int way
             const std::uint8_t kept = walks & (plug == rightPlug ? cell.passRight : cell.passDown);
             if (kept == 0)
                 continue;
-            Way next = way;
+            W next = way;
             next.tag[plug] = makeTag(otherPlug >= 0 ? partnerAt(otherPlug) : side, rise, kept & stepsOut, beyond != 0);
             next.near[plug] = near;
             if (otherPlug >= 0)
@@ -372,7 +395,7 @@ FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int way
         bool alone = cell.last;
         for (std::uint8_t tag : way.tag)
             alone = alone && tag == 0;
-        return alone ? Outcome::completed : Outcome::goOn;
+        return alone && carries(cell, before, way) ? Outcome::completed : Outcome::goOn;
     }
     // The joined piece: its far ends become partners, or end on the closed side, and take their
     // nearest numbers.
@@ -383,6 +406,17 @@ FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, Way way, int way
                                   static_cast<std::int8_t>(-rise), back, otherNear, otherCopy))
         return Outcome::goOn;
     return keep(way);
+}
+
+// Whether the look-ahead's marks of a way across the cell, its tags before the cell being
+// `before`, let it go on; plain ways carry none.
+template <class W>
+bool FrontierCheck::carries(const Cell& cell, const std::uint8_t* before, W& way) const
+{
+    if constexpr (std::is_same_v<W, MarkedWay>)
+        return order_.carry({cell.index, cell.column, cell.rightPlug, cell.need, cell.ownSide, before, way.tag}, way.marks);
+    else
+        return true;
 }
 
 // The series of ways that lead to way `way` after cell `cell`, counted up to 2; the one way before

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "core/board.h"
+#include "core/frontier_tags.h"
+#include "core/look_ahead_order.h"
 #include "core/path_board.h"
 #include "core/zeroed_array.h"
 
@@ -26,8 +28,18 @@ public:
     // them.
     explicit FrontierCheck(int maxWays = 1 << 18);
 
-    // Whether the position has a completion; tooMany when the ways outgrow the check's tables.
-    Verdict judge(const PathBoard& board, const PathPosition& position);
+    // Whether the position has a completion; tooMany when the ways outgrow the check's tables, when
+    // more than `mostSwept` ways are swept in all (0 for no bound), or when the budget, when given,
+    // stops the run (the check asks its poll as it goes, counting no node). Under the
+    // look-ahead (PathPosition::lookAhead), on a board with an edge that may be crossed one way only,
+    // the ways also follow the look-ahead's order of visits at the cells it watches (see
+    // look_ahead_order.h): none then means that no completion passes the look-ahead, while one found
+    // may still break it at a cell not watched.
+    Verdict judge(const PathBoard& board, const PathPosition& position, RunBudget* budget = nullptr,
+                  std::uint64_t mostSwept = 0);
+
+    // The ways the last judge() swept, after every cell together.
+    std::uint64_t swept() const { return swept_; }
 
     // After a verdict of some: the cells of one completion, from the head to the end cell.
     const std::uint8_t* witness() const { return witness_; }
@@ -39,7 +51,7 @@ public:
     const std::uint8_t* otherWitness() const { return otherWitness_; }
 
 private:
-    static constexpr int plugCount = maxSize + 1;  // an edge down from each column, and one to the right
+    static constexpr int plugCount = frontierPlugs;
 
     // One way of crossing the line. tag: 0 for no crossing, else in the low four bits the other
     // crossing of its piece, plus one (headSide or endSide for a piece that already ends on the
@@ -52,11 +64,16 @@ private:
     struct Way {
         std::uint8_t tag[plugCount];
         std::uint8_t near[plugCount];
-        std::uint8_t padding[2];  // kept zero: ways are hashed and compared as 24 bytes
+        std::uint8_t padding[2];  // kept zero: ways are hashed and compared as whole words
+    };
+    // A way with the look-ahead's marks.
+    struct MarkedWay : Way {
+        OrderMarks marks;
     };
 
     // What the cell being swept allows.
     struct Cell {
+        int index;
         int column;
         int rightPlug;           // the crossing into the cell from its left, out of it to the right
         bool inside;             // the head or a free cell: the completion passes through it
@@ -73,15 +90,15 @@ private:
 
     enum class Outcome { goOn, completed };
 
+    template <class W>
     struct Layer {
-        ZeroedArray<Way> ways;
+        ZeroedArray<W> ways;
         int count = 0;
     };
 
     const int maxWays_;
     const std::uint32_t slotMask_;          // slots for twice as many ways, less one
     std::uint32_t fillMask_ = 0;            // the slots the layer being filled uses, less one
-    Layer layers_[2];
     // A slot of the hash of the layer being filled: the filling it belongs to and the index + 1 of
     // its way in the layer.
     struct Slot {
@@ -103,22 +120,41 @@ private:
     std::uint8_t witness_[maxCells + 1];
     std::uint8_t otherWitness_[maxCells + 1];
     int completions_ = 0;
+    std::uint64_t swept_ = 0;
 
     // The ways after the cell being swept, before they are kept once each: a way turns into at most
     // two.
+    template <class W>
     struct Staged {
-        Way way;
+        W way;
         std::uint32_t entry;  // its trail entry
         std::uint32_t hash;
         std::uint8_t series;  // of the way it came from
     };
-    ZeroedArray<Staged> staged_;
+    // The layers and the staged ways of one kind of way, made when first needed.
+    template <class W>
+    struct Sheets {
+        Layer<W> layers[2];
+        ZeroedArray<Staged<W>> staged;
+    };
+    Sheets<Way> plain_;
+    Sheets<MarkedWay> marked_;
     int stagedCount_ = 0;
+    LookAheadOrder order_;
 
     void makeTables();
-    Outcome advance(const Cell& cell, Way way, int wayIndex, std::uint8_t series);
-    void stage(const Way& way, std::uint32_t entry, std::uint8_t series);
-    bool keepStaged(Layer& layer, int cell);
+    template <class W>
+    Sheets<W>& sheets();
+    template <class W>
+    Verdict sweep(const PathBoard& board, const PathPosition& at, RunBudget* budget, std::uint64_t mostSwept);
+    template <class W>
+    Outcome advance(const Cell& cell, W way, int wayIndex, std::uint8_t series);
+    template <class W>
+    bool carries(const Cell& cell, const std::uint8_t* before, W& way) const;
+    template <class W>
+    void stage(const W& way, std::uint32_t entry, std::uint8_t series);
+    template <class W>
+    bool keepStaged(Layer<W>& layer, int cell);
     std::uint8_t seriesOf(int cell, int way) const;
     void traceWitness(const PathBoard& board, const PathPosition& at, int cell, int way, bool other, std::uint8_t* cells);
 };

@@ -40,4 +40,11 @@ bool RunBudget::spend()
     return stopped_;
 }
 
+bool RunBudget::interrupted()
+{
+    if (!stopped_ && limits_.poll && limits_.poll(used_))
+        stopped_ = true;
+    return stopped_;
+}
+
 }  // namespace lum

@@ -42,6 +42,9 @@ public:
     // Counts one step or branch; true when the run must stop.
     bool spend();
 
+    // Asks the limits' poll whether to stop, counting no node: for long work between nodes.
+    bool interrupted();
+
     bool stopped() const { return stopped_; }
     std::uint64_t used() const { return used_; }
 

@@ -367,6 +367,24 @@ TEST(FastSearch, ACountOfTwoSettledByTheFrontierCheck)
     EXPECT_EQ(lum::test::testSearch().solveFrom(boardState(), count.lastFound).outcome, SearchOutcome::solved);
 }
 
+// 10 x 10 with ten walls on one side only: the walk strayed into branches whose every completion
+// the look-ahead turns down, and took 650,000 nodes to leave them, until the frontier check judged
+// those branches under the look-ahead too.
+TEST(FastSearch, BranchesTheLookAheadClosesAreSkippedAsAWhole)
+{
+    numberedBoard(10, 10, {{43, 1}, {64, 2}, {35, 3}, {14, 4}, {10, 5}, {26, 6}});
+    const std::pair<int, std::uint8_t> walls[] = {{87, dirDown}, {28, dirUp}, {20, dirUp}, {92, dirUp}, {31, dirRight},
+                                                  {36, dirLeft}, {25, dirUp}, {82, dirDown}, {8, dirLeft}, {11, dirUp}};
+    for (auto [cell, dir] : walls)
+        addWall(cell, dir, WallSides::cellOnly);
+    ASSERT_TRUE(checkNumbering());
+    SearchLimits limits;
+    limits.maxNodes = 20000;
+    const FastSearchResult r = solveBoard(limits);
+    ASSERT_EQ(r.outcome, SearchOutcome::solved);
+    EXPECT_TRUE(followsTheRules(pathCells()));
+}
+
 TEST(FastSearch, ANodeBoundStopsWithThePathSoFar)
 {
     numberedBoard(7, 7, {{1, 1}, {3, 2}});

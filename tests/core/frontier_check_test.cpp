@@ -19,6 +19,8 @@
 
 using namespace lum;
 using lum::test::emptyBoard;
+using lum::test::lookAheadCompletions;
+using lum::test::lookAheadPasses;
 using lum::test::numberAlong;
 using lum::test::numberedBoard;
 using lum::test::placesAlongPath;
@@ -56,6 +58,41 @@ void loadRoot(PathBoard& b, bool* free)
     b.load(boardState());
     for (int c = 1; c <= b.count; ++c)
         free[c] = c != b.start;
+}
+
+// A position on a board of up to 6 x 6 cells with many walls, on both sides of their edge or on one
+// only: a walk at random from the start, as far as the look-ahead lets it; false when the numbering
+// check fails.
+bool lookAheadPosition(std::mt19937& rng, RandomPosition& p)
+{
+    const int w = 3 + static_cast<int>(rng() % 4), h = 3 + static_cast<int>(rng() % 4);
+    emptyBoard(w, h);
+    numberAlong(randomPath(w, h, rng), placesAlongPath(w * h, static_cast<int>(rng() % 5), rng));
+    lum::test::addRandomWalls(2 + static_cast<int>(rng() % 10), rng);
+    if (!checkNumbering())
+        return false;
+    loadRoot(p.board, p.free);
+    const PathBoard& b = p.board;
+    p.head = b.start;
+    p.left = b.count - 1;
+    for (int steps = static_cast<int>(rng() % b.count); steps > 0; --steps) {
+        std::vector<std::uint8_t> ways;
+        for (std::uint8_t y : b.step[p.head])
+            if (y != 0 && p.free[y] && y != b.end && (b.number[y] == 0 || b.number[y] == p.expected))
+                ways.push_back(y);
+        if (ways.empty())
+            return true;
+        const std::uint8_t y = ways[rng() % ways.size()];
+        p.free[y] = false;
+        if (!lookAheadPasses(b, p.free, p.head, y)) {
+            p.free[y] = true;
+            return true;
+        }
+        p.head = y;
+        --p.left;
+        p.expected += b.number[y] == p.expected;
+    }
+    return true;
 }
 
 }  // namespace
@@ -104,6 +141,56 @@ TEST(FrontierCheck, RandomPositionsMatchAPlainWalk)
     EXPECT_GT(twice, 100) << "seed " << seed;
 }
 
+// Under the look-ahead, on boards with many walls on one side only, at positions the look-ahead let
+// through: a refusal must be one, and a witness given must be a completion. The cells the check
+// leaves unwatched are few, so nearly every position that a walk under the look-ahead completes
+// gets a witness the look-ahead lets through, and most positions whose every completion the
+// look-ahead turns down are refused.
+TEST(FrontierCheck, UnderTheLookAheadRefusesOnlyWhatItTurnsDown)
+{
+    const unsigned seed = testSeed();
+    std::mt19937 rng(seed);
+    FrontierCheck check;
+    int completable = 0, passing = 0, turnedDownInAll = 0, refusedTurnedDown = 0;
+    for (int round = 0; round < 4000 && !HasFailure(); ++round) {
+        RandomPosition p;
+        if (!lookAheadPosition(rng, p))
+            continue;
+        const PathBoard& b = p.board;
+        for (const bool inOrder : {true, false}) {
+            PathPosition at = p.at(inOrder);
+            at.lookAhead = true;
+            const int completes = lookAheadCompletions(b, p.free, p.head, p.left, p.expected, inOrder, 1);
+            const FrontierCheck::Verdict v = check.judge(b, at);
+            ASSERT_NE(v, FrontierCheck::Verdict::tooMany);
+            const std::string what = "seed " + std::to_string(seed) + " round " + std::to_string(round) +
+                                     (inOrder ? " in order" : " numbers aside");
+            const bool turnedDown = completes == 0 && plainCompletions(b, p.free, p.head, p.left, p.expected, inOrder, 1) > 0;
+            turnedDownInAll += turnedDown;
+            if (v == FrontierCheck::Verdict::none) {
+                EXPECT_EQ(completes, 0) << what;
+                refusedTurnedDown += turnedDown;
+                continue;
+            }
+            const std::uint8_t* cells = check.witness();
+            ASSERT_TRUE(isCompletion(b, p.free, p.head, p.left, p.expected, inOrder, cells)) << what;
+            bool rest[maxCells + 1];
+            std::copy(p.free, p.free + maxCells + 1, rest);
+            bool passes = true;
+            for (int i = 1; i <= p.left && passes; ++i) {
+                rest[cells[i]] = false;
+                passes = lookAheadPasses(b, rest, cells[i - 1], cells[i]);
+            }
+            completable += completes;
+            passing += passes;
+        }
+    }
+    EXPECT_GT(completable, 500) << "seed " << seed;
+    EXPECT_GT(passing, completable * 95 / 100) << "seed " << seed;
+    EXPECT_GT(turnedDownInAll, 100) << "seed " << seed;
+    EXPECT_GT(refusedTurnedDown, turnedDownInAll * 4 / 5) << "seed " << seed << ": " << refusedTurnedDown << " of " << turnedDownInAll;
+}
+
 // 10 x 10, 1 in cell 16 and 7 in cell 17, the path so far 16, 6, 5. The stretch from 5 to 7 through
 // 6 on the left border walls the head into the top left corner, away from 2 to 5 at the bottom:
 // no completion, which branching on edges alone needed 2.5 million branches to prove.
@@ -148,7 +235,10 @@ TEST(FrontierCheck, AFullTableDecidesNothing)
         free[c] = true;
     const PathPosition root{free, 1, 63, 2, true};
     EXPECT_EQ(FrontierCheck(16).judge(b, root), FrontierCheck::Verdict::tooMany);
-    EXPECT_EQ(FrontierCheck().judge(b, root), FrontierCheck::Verdict::some);
+    FrontierCheck check;
+    EXPECT_EQ(check.judge(b, root, nullptr, 100), FrontierCheck::Verdict::tooMany);
+    EXPECT_EQ(check.judge(b, root), FrontierCheck::Verdict::some);
+    EXPECT_GT(check.swept(), 100u);
 }
 
 namespace {

@@ -63,8 +63,10 @@ void openEdges(const PathBoard& b, const bool* free, std::uint8_t head, std::uin
         }
 }
 
-int plainCompletions(const PathBoard& b, bool* free, std::uint8_t head, int left, int expected, bool inOrder,
-                     int limit)
+namespace {
+
+int walkCompletions(const PathBoard& b, bool* free, std::uint8_t head, int left, int expected, bool inOrder,
+                    bool lookAhead, int limit)
 {
     int found = 0;
     for (std::uint8_t y : b.step[head]) {
@@ -78,10 +80,42 @@ int plainCompletions(const PathBoard& b, bool* free, std::uint8_t head, int left
             continue;
         }
         free[y] = false;
-        found += plainCompletions(b, free, y, left - 1, expected + (inOrder && n == expected), inOrder, limit - found);
+        if (!lookAhead || lookAheadPasses(b, free, head, y))
+            found += walkCompletions(b, free, y, left - 1, expected + (inOrder && n == expected), inOrder, lookAhead,
+                                     limit - found);
         free[y] = true;
     }
     return found;
+}
+
+}  // namespace
+
+int plainCompletions(const PathBoard& b, bool* free, std::uint8_t head, int left, int expected, bool inOrder,
+                     int limit)
+{
+    return walkCompletions(b, free, head, left, expected, inOrder, false, limit);
+}
+
+bool lookAheadPasses(const PathBoard& b, const bool* free, std::uint8_t from, std::uint8_t to)
+{
+    if (to == b.end)
+        return true;
+    for (std::uint8_t x : b.step[from]) {
+        if (x == 0 || !free[x] || x == b.end)
+            continue;
+        int ways = 0;
+        for (std::uint8_t y : b.step[x])
+            ways += y != 0 && (y == b.start || free[y] || y == to);
+        if (ways < 2)
+            return false;
+    }
+    return true;
+}
+
+int lookAheadCompletions(const PathBoard& b, bool* free, std::uint8_t head, int left, int expected, bool inOrder,
+                         int limit)
+{
+    return walkCompletions(b, free, head, left, expected, inOrder, true, limit);
 }
 
 }  // namespace lum::test

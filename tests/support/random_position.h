@@ -34,4 +34,14 @@ void openEdges(const PathBoard& b, const bool* free, std::uint8_t head, std::uin
 int plainCompletions(const PathBoard& b, bool* free, std::uint8_t head, int left, int expected, bool inOrder,
                      int limit);
 
+// Whether the slice search's look-ahead lets the step from `from` onto `to` through, `to` already
+// off `free`: every free cell other than the end cell that `from` may step onto keeps two ways out
+// by its own walls, onto free cells or `to`, the start counting as one. The step onto the end cell
+// is never judged.
+bool lookAheadPasses(const PathBoard& b, const bool* free, std::uint8_t from, std::uint8_t to);
+
+// plainCompletions, counting only the walks whose every step the look-ahead lets through.
+int lookAheadCompletions(const PathBoard& b, bool* free, std::uint8_t head, int left, int expected, bool inOrder,
+                         int limit);
+
 }  // namespace lum::test
