@@ -129,9 +129,9 @@ int Completion::count(const PathPosition& position, int limit)
         const bool spent = at_.mostAllowance != 0 && allowance > at_.mostAllowance;
         // A bounded question under the look-ahead that its allowance leaves open goes to the
         // frontier check, which follows the look-ahead where it may turn a completion down (see
-        // look_ahead_order.h), as far as the run's credit goes.
+        // look_ahead_order.h), once the run has earned it and as far as its credit goes.
         const bool bounded = at_.lookAhead && at_.mostAllowance != 0;
-        const std::uint64_t credit = sweptPerNode * budget_.used();
+        const std::uint64_t credit = budget_.used() < nodesBeforeLookAheadChecks ? 0 : sweptPerNode * budget_.used();
         const std::uint64_t mostSwept = bounded && credit > lookAheadSwept_ ? credit - lookAheadSwept_ : 0;
         if (bounded ? spent && mostSwept >= fewestSwept : allowance == frontierAllowance()) {
             const FrontierCheck::Verdict verdict =

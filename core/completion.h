@@ -127,11 +127,13 @@ private:
         return limit_ == 1 && at_.copy == nullptr ? frontierCheckAllowanceForOne : frontierCheckAllowance;
     }
     // A question under the look-ahead that its allowance leaves open asks the frontier check under
-    // the look-ahead too, whose ways cost several times a plain check's. The run pays for them out
-    // of a credit of this many ways swept for every node it has taken, so that on a board where the
-    // walk settles its questions soon the checks stay small, while a board whose walk strays into
-    // long refusals earns checks that settle them at once. A check that outgrows the credit left is
-    // undecided.
+    // the look-ahead too, whose ways cost several times a plain check's and which may outgrow any
+    // table on a large board. So a run asks it only once it has taken a few thousand nodes, which
+    // the walk on most boards never needs, and pays for the checks out of a credit of ways swept
+    // for every node it has taken: a board whose walk strays into long refusals earns checks that
+    // settle them at once, while the checks that outgrow the credit left, and so stay undecided,
+    // cost at most a few times the walk's own work.
+    static constexpr std::uint64_t nodesBeforeLookAheadChecks = 5000;
     static constexpr std::uint64_t sweptPerNode = 200;
     static constexpr std::uint64_t fewestSwept = 1000;  // a smaller credit asks no check
     std::uint64_t lookAheadSwept_ = 0;       // ways swept so far by this run's checks under the look-ahead

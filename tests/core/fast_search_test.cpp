@@ -379,7 +379,7 @@ TEST(FastSearch, BranchesTheLookAheadClosesAreSkippedAsAWhole)
         addWall(cell, dir, WallSides::cellOnly);
     ASSERT_TRUE(checkNumbering());
     SearchLimits limits;
-    limits.maxNodes = 20000;
+    limits.maxNodes = 40000;
     const FastSearchResult r = solveBoard(limits);
     ASSERT_EQ(r.outcome, SearchOutcome::solved);
     EXPECT_TRUE(followsTheRules(pathCells()));
