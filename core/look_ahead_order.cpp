@@ -327,9 +327,8 @@ bool LookAheadOrder::carry(const Sweep& s, OrderMarks& m) const
     if (j.inside) {
         const unsigned active = pendsOf(m);
         unsigned holding = 0;
-        for (int p = 0; p < frontierPlugs && active != 0; ++p)
-            if (j.plugs >> p & 1)
-                holding |= m.pend[p];
+        for (unsigned b = active != 0 ? j.plugs : 0; b != 0; b &= b - 1)
+            holding |= m.pend[lowest(b)];
         for (unsigned b = holding; b != 0; b &= b - 1)
             pieceHold &= static_cast<std::uint16_t>(~holdBit(lowest(b)));
         for (unsigned b = active; b != 0; b &= b - 1) {
@@ -344,9 +343,8 @@ bool LookAheadOrder::carry(const Sweep& s, OrderMarks& m) const
             else if (j.endEnded)
                 fulfil(k);
         }
-        for (int p = 0; p < frontierPlugs; ++p)
-            if (j.plugs >> p & 1)
-                m.hold[p] = pieceHold;
+        for (unsigned b = j.plugs; b != 0; b &= b - 1)
+            m.hold[lowest(b)] = pieceHold;
     }
 
     // Each condition still open waits for a cell that may yet come after its watched cell.
