@@ -223,8 +223,9 @@ TEST(FrontierCheck, AHeadWalledInByLaterStretches)
     EXPECT_TRUE(isCompletion(b, root, 16, 99, 2, true, check.witness()));
 }
 
-// Ways beyond the table's room make no verdict either way.
-TEST(FrontierCheck, AFullTableDecidesNothing)
+// Ways beyond the table's room or beyond the bound asked, and a stop that the poll asks for, make no
+// verdict either way.
+TEST(FrontierCheck, CutShortItDecidesNothing)
 {
     numberedBoard(8, 8, {{1, 1}, {8, 2}});
     ASSERT_TRUE(checkNumbering());
@@ -239,6 +240,11 @@ TEST(FrontierCheck, AFullTableDecidesNothing)
     EXPECT_EQ(check.judge(b, root, nullptr, 100), FrontierCheck::Verdict::tooMany);
     EXPECT_EQ(check.judge(b, root), FrontierCheck::Verdict::some);
     EXPECT_GT(check.swept(), 100u);
+    SearchLimits stopNow;
+    stopNow.poll = [](std::uint64_t) { return true; };
+    RunBudget budget(stopNow);
+    EXPECT_EQ(check.judge(b, root, &budget), FrontierCheck::Verdict::tooMany);
+    EXPECT_TRUE(budget.stopped());
 }
 
 namespace {
