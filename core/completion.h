@@ -130,9 +130,9 @@ private:
     // the look-ahead too, whose ways cost several times a plain check's and which may outgrow any
     // table on a large board. So a run asks it only once it has taken a few thousand nodes, which
     // the walk on most boards never needs, and pays for the checks out of a credit of ways swept
-    // for every node it has taken: a board whose walk strays into long refusals earns checks that
-    // settle them at once, while the checks that outgrow the credit left, and so stay undecided,
-    // cost at most a few times the walk's own work.
+    // for every node it takes after those: a board whose walk strays into long refusals earns
+    // checks that settle them at once, while the checks that outgrow the credit left, and so stay
+    // undecided, cost at most a few times the walk's own work.
     static constexpr std::uint64_t nodesBeforeLookAheadChecks = 5000;
     static constexpr std::uint64_t sweptPerNode = 200;
     static constexpr std::uint64_t fewestSwept = 1000;  // a smaller credit asks no check
