@@ -132,7 +132,8 @@ int Completion::count(const PathPosition& position, int limit)
         // look_ahead_order.h), once the run has earned it and as far as its credit goes.
         const bool bounded = at_.lookAhead && at_.mostAllowance != 0;
         const std::uint64_t used = budget_.used();
-        const std::uint64_t credit = used > nodesBeforeLookAheadChecks ? sweptPerNode * (used - nodesBeforeLookAheadChecks) : 0;
+        const std::uint64_t credit =
+            used > nodesBeforeLookAheadChecks ? sweptPerNode * (used - nodesBeforeLookAheadChecks) : 0;
         const std::uint64_t mostSwept = bounded && credit > lookAheadSwept_ ? credit - lookAheadSwept_ : 0;
         if (bounded ? spent && mostSwept >= fewestSwept : allowance == frontierAllowance()) {
             const FrontierCheck::Verdict verdict =

@@ -48,8 +48,10 @@
 // side, has one free exit fewer for the look-ahead, which may then turn the path down: there the
 // walk first asks, within a bounded allowance, for a completion the look-ahead lets through, so that
 // a refusal also spares the branches the look-ahead would close one by one. Where that allowance
-// does not settle it, the walk asks for any completion as before, and follows a witness that the
-// look-ahead may turn down: the walk is the slice search's all the same, and asks again off it.
+// does not settle it, the completion search asks the frontier check under the look-ahead, once the
+// run has taken enough nodes to pay for it (see Completion); where that does not settle it either,
+// the walk asks for any completion as before, and follows a witness that the look-ahead may turn
+// down: the walk is the slice search's all the same, and asks again off it.
 //
 // A step reads the walls of the cell it leaves, and so do the look-ahead's free exits; the
 // completion search (completion.h) knows which way each edge may be crossed.

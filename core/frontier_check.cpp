@@ -414,7 +414,8 @@ template <class W>
 bool FrontierCheck::carries(const Cell& cell, const std::uint8_t* before, W& way) const
 {
     if constexpr (std::is_same_v<W, MarkedWay>)
-        return order_.carry({cell.index, cell.column, cell.rightPlug, cell.need, cell.ownSide, before, way.tag}, way.marks);
+        return order_.carry({cell.index, cell.column, cell.rightPlug, cell.need, cell.ownSide, before, way.tag},
+                            way.marks);
     else
         return true;
 }

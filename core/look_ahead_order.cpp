@@ -437,7 +437,8 @@ bool LookAheadOrder::openCondition(const Sweep& s, const Joined& j, OrderMarks& 
         }
     }
     pieceHold &= static_cast<std::uint16_t>(~slotBits(k));
-    const std::uint32_t come = ((counting >> toRight & 1) ? rightCounts : 0) | ((counting >> toDown & 1) ? belowCounts : 0) |
+    const std::uint32_t come = ((counting >> toRight & 1) ? rightCounts : 0) |
+                               ((counting >> toDown & 1) ? belowCounts : 0) |
                                (every ? everyOther : 0);
     waiting = waiting || (come & (rightCounts | belowCounts));
     int onward = nextDir == toRight ? s.rightPlug : nextDir == toDown ? s.column : -1;

@@ -50,11 +50,12 @@ private:
     int head_ = 0, end_ = 0, columns_ = 0;
     bool inside_[maxCells + 1];              // the head or a free cell
     std::int8_t slot_[maxCells + 1];         // of a watched cell, else -1
-    std::uint8_t both_[maxCells + 1];        // of a watched cell: neighbours it steps onto and back, bit k for compass[k]
+    // Of a watched cell, bit k for compass[k]: the neighbours it steps onto and that step back.
+    std::uint8_t both_[maxCells + 1];
     std::uint8_t inward_[maxCells + 1];      // of a watched cell: neighbours that step onto it only
-    std::uint16_t markOf_[maxCells + 1];     // the hold bits a cell puts on its piece as the neighbour of watched cells
-    std::uint8_t slotsFrom_[maxCells + 1];   // the slots that a watched cell takes over at this cell
-    std::uint8_t rightOf_[maxCells + 1];     // the slots whose cell has this one on its right, while it holds the slot
+    std::uint16_t markOf_[maxCells + 1];     // the hold bits a cell puts on its piece, as a watched cell's neighbour
+    std::uint8_t slotsFrom_[maxCells + 1];   // the slots that watched cells take over at this cell
+    std::uint8_t rightOf_[maxCells + 1];     // the slots whose cell has this one on its right, while it holds one
     std::uint8_t belowOf_[maxCells + 1];     // the same for the neighbour below
 
     struct Joined;

@@ -373,8 +373,9 @@ TEST(FastSearch, ACountOfTwoSettledByTheFrontierCheck)
 TEST(FastSearch, BranchesTheLookAheadClosesAreSkippedAsAWhole)
 {
     numberedBoard(10, 10, {{43, 1}, {64, 2}, {35, 3}, {14, 4}, {10, 5}, {26, 6}});
-    const std::pair<int, std::uint8_t> walls[] = {{87, dirDown}, {28, dirUp}, {20, dirUp}, {92, dirUp}, {31, dirRight},
-                                                  {36, dirLeft}, {25, dirUp}, {82, dirDown}, {8, dirLeft}, {11, dirUp}};
+    const std::pair<int, std::uint8_t> walls[] = {
+        {87, dirDown}, {28, dirUp}, {20, dirUp}, {92, dirUp}, {31, dirRight},
+        {36, dirLeft}, {25, dirUp}, {82, dirDown}, {8, dirLeft}, {11, dirUp}};
     for (auto [cell, dir] : walls)
         addWall(cell, dir, WallSides::cellOnly);
     ASSERT_TRUE(checkNumbering());

@@ -165,7 +165,8 @@ TEST(FrontierCheck, UnderTheLookAheadRefusesOnlyWhatItTurnsDown)
             ASSERT_NE(v, FrontierCheck::Verdict::tooMany);
             const std::string what = "seed " + std::to_string(seed) + " round " + std::to_string(round) +
                                      (inOrder ? " in order" : " numbers aside");
-            const bool turnedDown = completes == 0 && plainCompletions(b, p.free, p.head, p.left, p.expected, inOrder, 1) > 0;
+            const bool turnedDown =
+                completes == 0 && plainCompletions(b, p.free, p.head, p.left, p.expected, inOrder, 1) > 0;
             turnedDownInAll += turnedDown;
             if (v == FrontierCheck::Verdict::none) {
                 EXPECT_EQ(completes, 0) << what;
@@ -188,7 +189,8 @@ TEST(FrontierCheck, UnderTheLookAheadRefusesOnlyWhatItTurnsDown)
     EXPECT_GT(completable, 500) << "seed " << seed;
     EXPECT_GT(passing, completable * 95 / 100) << "seed " << seed;
     EXPECT_GT(turnedDownInAll, 100) << "seed " << seed;
-    EXPECT_GT(refusedTurnedDown, turnedDownInAll * 4 / 5) << "seed " << seed << ": " << refusedTurnedDown << " of " << turnedDownInAll;
+    EXPECT_GT(refusedTurnedDown, turnedDownInAll * 4 / 5)
+        << "seed " << seed << ": " << refusedTurnedDown << " of " << turnedDownInAll;
 }
 
 // 10 x 10, 1 in cell 16 and 7 in cell 17, the path so far 16, 6, 5. The stretch from 5 to 7 through
