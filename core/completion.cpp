@@ -125,17 +125,14 @@ int Completion::count(const PathPosition& position, int limit)
         return 0;
     // Two ways of branching take turns with a growing allowance of branches; any run that ends
     // within its allowance has the answer.
+    // A bounded question under the look-ahead that its allowance leaves open goes to the frontier
+    // check, which follows the look-ahead where it may turn a completion down (see
+    // look_ahead_order.h), once the run has earned it and as far as its credit goes.
+    const bool bounded = at_.lookAhead && at_.mostAllowance != 0;
     for (std::uint64_t allowance = firstAllowance; ; allowance *= 2) {
         const bool spent = at_.mostAllowance != 0 && allowance > at_.mostAllowance;
-        // A bounded question under the look-ahead that its allowance leaves open goes to the
-        // frontier check, which follows the look-ahead where it may turn a completion down (see
-        // look_ahead_order.h), once the run has earned it and as far as its credit goes.
-        const bool bounded = at_.lookAhead && at_.mostAllowance != 0;
-        const std::uint64_t used = budget_.used();
-        const std::uint64_t credit =
-            used > nodesBeforeLookAheadChecks ? sweptPerNode * (used - nodesBeforeLookAheadChecks) : 0;
-        const std::uint64_t mostSwept = bounded && credit > lookAheadSwept_ ? credit - lookAheadSwept_ : 0;
-        if (bounded ? spent && mostSwept >= fewestSwept : allowance == frontierAllowance()) {
+        const std::uint64_t mostSwept = bounded && spent ? lookAheadCredit() : 0;
+        if (bounded ? mostSwept >= fewestSwept : allowance == frontierAllowance()) {
             const FrontierCheck::Verdict verdict =
                 tables_.frontierCheck.judge(board_, at_, bounded ? &budget_ : nullptr, mostSwept);
             if (bounded)
@@ -176,6 +173,15 @@ int Completion::count(const PathPosition& position, int limit)
                 return found_;
         }
     }
+}
+
+// The ways the run's checks under the look-ahead may still sweep (see sweptPerNode).
+std::uint64_t Completion::lookAheadCredit() const
+{
+    const std::uint64_t used = budget_.used();
+    const std::uint64_t earned =
+        used > nodesBeforeLookAheadChecks ? sweptPerNode * (used - nodesBeforeLookAheadChecks) : 0;
+    return earned > lookAheadSwept_ ? earned - lookAheadSwept_ : 0;
 }
 
 // The next call's number. When the numbers wrap around, the table is emptied, so that no state

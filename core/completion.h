@@ -137,6 +137,7 @@ private:
     static constexpr std::uint64_t sweptPerNode = 200;
     static constexpr std::uint64_t fewestSwept = 1000;  // a smaller credit asks no check
     std::uint64_t lookAheadSwept_ = 0;       // ways swept so far by this run's checks under the look-ahead
+    std::uint64_t lookAheadCredit() const;
     std::uint32_t random_ = 2463534242u;    // xorshift state for breaking ties
     std::uint32_t failures_[maxCells + 1] = {};  // refuted branches seen at each cell, over the whole run
 

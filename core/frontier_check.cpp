@@ -93,23 +93,24 @@ void FrontierCheck::makeTables()
     otherTrail_ = zeroedArray<std::uint32_t>(entries);
 }
 
-// Each kind of way gets its layers when first swept: a board without walls on one side only never
-// sweeps the marked ways.
 template <class W>
 FrontierCheck::Sheets<W>& FrontierCheck::sheets()
 {
-    Sheets<W>& made = [this]() -> Sheets<W>& {
-        if constexpr (std::is_same_v<W, MarkedWay>)
-            return marked_;
-        else
-            return plain_;
-    }();
-    if (!made.staged) {
-        for (Layer<W>& layer : made.layers)
-            layer.ways = zeroedArray<W>(maxWays_);
-        made.staged = zeroedArray<Staged<W>>(2 * static_cast<std::size_t>(maxWays_));
-    }
-    return made;
+    if constexpr (std::is_same_v<W, MarkedWay>)
+        return marked_;
+    else
+        return plain_;
+}
+
+// Each kind of way gets its layers when first swept: a board without walls on one side only never
+// sweeps the marked ways.
+template <class W>
+void FrontierCheck::makeSheets()
+{
+    Sheets<W>& made = sheets<W>();
+    for (Layer<W>& layer : made.layers)
+        layer.ways = zeroedArray<W>(maxWays_);
+    made.staged = zeroedArray<Staged<W>>(2 * static_cast<std::size_t>(maxWays_));
 }
 
 // Stages a way with its trail entry and hash for keepStaged. Pieces are told apart by their
@@ -189,6 +190,8 @@ FrontierCheck::Verdict FrontierCheck::sweep(const PathBoard& board, const PathPo
     for (int c = 1; c <= board.count; ++c)
         toCome += covered(c);
 
+    if (!sheets<W>().staged)
+        makeSheets<W>();
     Layer<W>* from = &sheets<W>().layers[0];
     Layer<W>* to = &sheets<W>().layers[1];
     from->count = 1;

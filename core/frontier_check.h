@@ -146,6 +146,8 @@ private:
     template <class W>
     Sheets<W>& sheets();
     template <class W>
+    void makeSheets();
+    template <class W>
     Verdict sweep(const PathBoard& board, const PathPosition& at, RunBudget* budget, std::uint64_t mostSwept);
     template <class W>
     Outcome advance(const Cell& cell, W way, int wayIndex, std::uint8_t series);
