@@ -1,6 +1,6 @@
 // Seeded families of puzzles through the fast search and the counter: open 10 x 10 boards with 2
 // to 6 numbers, the same with a number repeated, the same with walls stored on one side only; and
-// the first, second and third search of a fresh process.
+// the first, second and third search of a fresh process, beside the same for a sort of 60 numbers.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -157,8 +157,18 @@ void family(benchmark::State& state, std::vector<BenchPuzzle> (*make)())
 }
 
 // The first three searches of a fresh process on one puzzle, in microseconds (see first_searches.cpp).
+// The process starts with its calls into the C and C++ libraries bound (LD_BIND_NOW), as lum-cli's
+// are by the time it searches, having read its file: a bare process would bind memcpy and memmove
+// inside its first search, at a cost of microseconds.
 std::array<double, 3> firstThreeSearches(const char* puzzle)
 {
+    static char bindNow[] = "LD_BIND_NOW=1";
+    std::vector<char*> environment;
+    for (char** e = environ; *e != nullptr; ++e)
+        environment.push_back(*e);
+    environment.push_back(bindNow);
+    environment.push_back(nullptr);
+
     int fds[2];
     if (pipe(fds) != 0)
         return {};
@@ -170,7 +180,7 @@ std::array<double, 3> firstThreeSearches(const char* puzzle)
     std::string name = puzzle;
     char* argv[] = {program, name.data(), nullptr};
     pid_t child = 0;
-    const bool spawned = posix_spawn(&child, program, &actions, nullptr, argv, environ) == 0;
+    const bool spawned = posix_spawn(&child, program, &actions, nullptr, argv, environment.data()) == 0;
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     std::array<double, 3> us{};
@@ -210,3 +220,4 @@ BENCHMARK_CAPTURE(family, oneSidedWalls10x10, oneSidedWalls)->Unit(benchmark::kM
 BENCHMARK_CAPTURE(firstSearches, example3x3, "example3x3")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(firstSearches, open6x6, "open6x6")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(firstSearches, open10x10, "open10x10")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(firstSearches, sort60Control, "sort60")->Unit(benchmark::kMillisecond)->Iterations(1);
