@@ -29,6 +29,9 @@ std::uint8_t bit(int k)
 void RefutedStates::start(int boardCells)
 {
     stride_ = static_cast<std::size_t>(boardCells) + 2;
+    // The last run's table goes first, so that the allocator hands the same block out again and a
+    // run on the same board touches no page for the first time.
+    slots_.reset();
     slots_ = zeroedArray<std::uint32_t>(fewestSlots * stride_);
     count_ = fewestSlots;
     stores_ = 0;
