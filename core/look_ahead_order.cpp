@@ -216,8 +216,12 @@ struct LookAheadOrder::Joined {
 
 bool LookAheadOrder::carry(const Sweep& s, OrderMarks& m) const
 {
+    // A cell that no slot watches, marks or counts, met by pieces that carry no marks, changes none:
+    // the marks elsewhere were settled at the cells before.
     const int z = s.cell;
-    if (slotsFrom_[z] == 0 && markOf_[z] == 0 && slot_[z] < 0 && m.toCome == 0 && holdsOf(m) == 0 && pendsOf(m) == 0)
+    const bool counted = m.toCome != 0 && (rightOf_[z] | belowOf_[z]) != 0;
+    if (slotsFrom_[z] == 0 && markOf_[z] == 0 && slot_[z] < 0 && !counted &&
+        (m.hold[s.rightPlug] | m.hold[s.column] | m.pend[s.rightPlug] | m.pend[s.column]) == 0)
         return true;
     for (unsigned from = slotsFrom_[z]; from != 0; from &= from - 1)
         clearSlot(m, lowest(from));
@@ -246,11 +250,13 @@ bool LookAheadOrder::carry(const Sweep& s, OrderMarks& m) const
         j.headEnded = j.headEnded || s.ownSide == headSide;
         j.endEnded = j.endEnded || s.ownSide == endSide;
     }
-    int pendPlug[slots] = {};
+    // A condition waits at one crossing: of the pieces coming in, at the one's near end or far end.
     const unsigned open = pendsOf(m);
-    for (int p = 0; p < frontierPlugs && open != 0; ++p)
-        for (unsigned b = m.pend[p]; b != 0; b &= b - 1)
-            pendPlug[lowest(b)] = p;
+    std::uint8_t pendNear[2] = {}, pendFar[2] = {};
+    for (int i = 0; i < 2 && open != 0; ++i) {
+        pendNear[i] = j.came[i] ? m.pend[in[i]] : 0;
+        pendFar[i] = j.came[i] && j.far[i] >= 0 ? m.pend[j.far[i]] : 0;
+    }
     for (const int p : in) {
         m.hold[p] = 0;
         m.pend[p] = 0;
@@ -282,9 +288,9 @@ bool LookAheadOrder::carry(const Sweep& s, OrderMarks& m) const
         setCome(m, k, left);
         int onward = -1, back = -1;
         for (int i = 0; i < 2; ++i) {
-            if (j.came[i] && in[i] == pendPlug[k])
+            if (pendNear[i] >> k & 1)
                 onward = i;
-            if (j.came[i] && j.far[i] == pendPlug[k])
+            if (pendFar[i] >> k & 1)
                 back = i;
         }
         if (onward >= 0) {
