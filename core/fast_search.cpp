@@ -179,6 +179,7 @@ private:
     int ask(int limit, std::uint64_t mostAllowance, bool whole);
     int countCompletions(int limit);
     void takeWitness();
+    bool witnessMeetsNumbers() const;
 };
 
 PathEngine::PathEngine(const BoardState& state, const SearchLimits& limits, bool counting, CompletionTables& tables)
@@ -541,6 +542,21 @@ int PathEngine::countCompletions(int limit)
     return found;
 }
 
+// Whether the witness's cells after the path still meet their numbers in turn from the expected
+// number.
+bool PathEngine::witnessMeetsNumbers() const
+{
+    int due = expected_;
+    for (int i = length_; i < board_.count; ++i) {
+        const int number = board_.number[witness_[i]];
+        if (number > due)
+            return false;
+        if (number == due)
+            ++due;
+    }
+    return true;
+}
+
 // Adopts the completion search's last path as the solution the walk follows.
 void PathEngine::takeWitness()
 {
@@ -629,6 +645,10 @@ Walk PathEngine::extend()
             expected_ = board_.number[n];
         if (board_.number[n] != 0)
             refreshClean();
+        // The retreat may have lowered the expected number since the witness was found; a witness
+        // that now meets a number out of turn is dropped, and the walk asks again.
+        if (expected_ != before && agreed_ == length_ && !witnessMeetsNumbers())
+            agreed_ = 0;
     }
     return Walk::empty;
 }
