@@ -43,7 +43,8 @@
 // position that is not clean is walked just as the slice search walks it.
 //
 // A completion search that finds a path also hands it over (the witness); while the walk follows
-// it, the branch it is in is known to hold a solution and needs no further asking. Where a wall
+// it, the branch it is in is known to hold a solution and needs no further asking, unless a retreat
+// lowers the expected number so that the witness meets a number out of turn: then it is dropped. Where a wall
 // stands on one side of its edge only, a cell that a path enters across such an edge, from the open
 // side, has one free exit fewer for the look-ahead, which may then turn the path down: there the
 // walk first asks, within a bounded allowance, for a completion the look-ahead lets through, so that
