@@ -44,11 +44,12 @@
 //
 // A completion search that finds a path also hands it over (the witness); while the walk follows
 // it, the branch it is in is known to hold a solution and needs no further asking, unless a retreat
-// lowers the expected number so that the witness meets a number out of turn: then it is dropped. Where a wall
-// stands on one side of its edge only, a cell that a path enters across such an edge, from the open
-// side, has one free exit fewer for the look-ahead, which may then turn the path down: there the
-// walk first asks, within a bounded allowance, for a completion the look-ahead lets through, so that
-// a refusal also spares the branches the look-ahead would close one by one. Where that allowance
+// lowers the expected number so that the witness meets a number out of turn: then it is dropped.
+//
+// Where a wall stands on one side of its edge only, a cell that a path enters across such an edge,
+// from the open side, has one free exit fewer for the look-ahead, which may then turn the path
+// down: there the walk first asks, within a bounded allowance, for a completion the look-ahead lets
+// through, so that a refusal also spares the branches the look-ahead would close one by one. Where that allowance
 // does not settle it, the completion search asks the frontier check under the look-ahead, once the
 // run has taken enough nodes to pay for it (see Completion); where that does not settle it either,
 // the walk asks for any completion as before, and follows a witness that the look-ahead may turn

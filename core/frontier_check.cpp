@@ -30,8 +30,6 @@ constexpr std::uint8_t outward = 64;   // tag bit: the piece may be walked out a
 // Tag bit: the piece holds a copy that counts as a whole between this crossing and its nearest
 // number, anywhere when it has none (see PathPosition::copy).
 constexpr std::uint8_t copyBit = 128;
-constexpr int toRight = 0;             // compass index of the edge to the next cell in the row
-constexpr int toDown = 3;              // compass index of the edge to the cell below
 
 bool copyOf(std::uint8_t tag)
 {
@@ -294,7 +292,7 @@ FrontierCheck::Outcome FrontierCheck::advance(const Cell& cell, W way, int wayIn
     // that ends on the head or the end cell, or that comes in through both (a loop, turned down below).
     auto otherCrossing = [&](std::uint8_t tag) {
         const std::uint8_t partner = partnerOf(tag);
-        const int plug = partner - 1;
+        const int plug = plugOf(partner);
         return closed(partner) || plug == rightPlug || plug == column ? -1 : plug;
     };
     // Of a piece coming in through a crossing with that tag, whose other crossing is otherPlug.

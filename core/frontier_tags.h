@@ -27,6 +27,12 @@ inline std::uint8_t partnerAt(int plug)
     return static_cast<std::uint8_t>(plug + 1);
 }
 
+// The crossing a partner other than headSide or endSide names.
+inline int plugOf(std::uint8_t partner)
+{
+    return partner - 1;
+}
+
 inline bool closed(std::uint8_t partner)
 {
     return partner == headSide || partner == endSide;

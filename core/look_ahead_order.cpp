@@ -40,7 +40,6 @@ namespace {
 constexpr std::uint32_t rightCounts = 1;  // the neighbour on the right is still to be swept and counts
 constexpr std::uint32_t belowCounts = 2;  // the same for the neighbour below
 constexpr std::uint32_t everyOther = 4;   // the second condition above, else the first
-constexpr int toRight = 0, toUp = 1, toLeft = 2, toDown = 3;  // compass indices
 
 std::uint32_t comeOf(const OrderMarks& m, int k)
 {
@@ -240,7 +239,7 @@ bool LookAheadOrder::carry(const Sweep& s, OrderMarks& m) const
             continue;
         const std::uint8_t partner = partnerOf(s.before[in[i]]);
         if (!closed(partner)) {
-            j.far[i] = partner - 1;
+            j.far[i] = plugOf(partner);
             j.plugs |= static_cast<std::uint16_t>(1u << j.far[i]);
         }
         j.headEnded = j.headEnded || partner == headSide;
@@ -452,7 +451,7 @@ bool LookAheadOrder::openCondition(const Sweep& s, const Joined& j, OrderMarks& 
         const std::uint8_t partner = partnerOf(s.before[nextDir == toUp ? s.column : s.rightPlug]);
         if (partner == headSide)
             return false;
-        onward = closed(partner) ? -1 : partner - 1;
+        onward = closed(partner) ? -1 : plugOf(partner);
     }
     if (met || (every && !waiting))
         return settled();

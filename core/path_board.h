@@ -11,6 +11,7 @@ namespace lum {
 // The four directions in compass order: step[cell][k] and link[cell][k] below and bit k of the
 // completion search's edge masks stand for compass[k].
 constexpr std::uint8_t compass[4] = {dirRight, dirUp, dirLeft, dirDown};
+constexpr int toRight = 0, toUp = 1, toLeft = 2, toDown = 3;  // their indices
 
 // The compass index of the way back.
 constexpr int backward(int k) { return (k + 2) & 3; }
